@@ -1,0 +1,20 @@
+#pragma once
+
+namespace core {
+
+// The error numbers the file procedures trap and word their messages by.
+enum class ErrorNumber : int {
+    None = 0,
+    Overflow = 6,
+    TypeMismatch = 13,
+    BadFileNameOrNumber = 52,
+    FileNotFound = 53,
+    InputPastEndOfFile = 62,
+    DeviceUnavailable = 68,
+    PathFileAccessError = 75,
+    PathNotFound = 76,
+};
+
+constexpr int number(ErrorNumber e) { return static_cast<int>(e); }
+
+} // namespace core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ErrorNumber.h"
+#include "RecordReader.h"
+#include "RecordWriter.h"
+#include "WriteResult.h"
+
+#include <QString>
+#include <optional>
+
+namespace core {
+
+// Opens a record file for reading. The error is the one an old program would have trapped:
+// 53 when the file is missing, 76 when its directory is, 75 when it cannot be read.
+struct OpenedRecords {
+    std::optional<RecordReader> reader;
+    ErrorNumber error = ErrorNumber::None;
+};
+OpenedRecords openRecords(const QString& path);
+
+// Replaces the file whole with the records, or leaves the old file as it was and says why.
+// Each record text is checked to be encodable in Shift-JIS before anything is written.
+WriteResult writeRecords(const QString& path, const RecordWriter& records);
+
+// Finds an existing file whatever the letter case of its name on disk (EIGO.MON, eigo.012);
+// gives the path unchanged when no such file exists.
+QString findFileAnyCase(const QString& path);
+
+} // namespace core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ErrorNumber.h"
+#include "FieldValue.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+
+// One field read from a record file, or the error number of the read.
+template <typename T> struct Field {
+    T value{};
+    ErrorNumber error = ErrorNumber::None;
+    bool ok() const { return error == ErrorNumber::None; }
+};
+
+// Reads a record file as a stream of fields. A line end is just another delimiter, so a short
+// line shifts the reads that follow, as the old files expect. A field that starts with a double
+// quote runs to the next double quote (line breaks inside are kept); any other field runs to the
+// next comma or line end. Leading blanks are skipped. LF-only line ends are accepted.
+class RecordReader {
+public:
+    explicit RecordReader(QString text);
+    static RecordReader fromBytes(const QByteArray& shiftJis);
+
+    Field<QString> readText();
+    Field<qint16> readInt16();
+    Field<qint32> readInt32();
+    Field<FieldValue> readValue();
+
+    // True once nothing but blanks and line ends is left.
+    bool atEnd() const;
+
+private:
+    struct RawField {
+        QString text;
+        bool quoted = false;
+    };
+    bool nextRaw(RawField& out);
+    Field<qint64> readInteger(qint64 low, qint64 high);
+
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace core
