@@ -1,0 +1,9 @@
+#pragma once
+
+namespace app {
+
+// norrel check [--member CODE] [--json] PATH...
+// Exit status 0 when no set raised a message, 1 otherwise, 2 on usage errors. Never writes a file.
+int runCheckCommand(int argc, char** argv);
+
+} // namespace app
