@@ -1,0 +1,18 @@
+#include "WriteResult.h"
+
+namespace core {
+
+QString WriteError::message() const {
+    if (kind == Kind::Unencodable) {
+        return QStringLiteral("ファイル %1 を書き込めませんでした。「%2」の %3 文字目の「%4」(U+%5) は"
+                              "Shift-JISで記録できません。元のファイルはそのまま残っています。")
+            .arg(file, text)
+            .arg(position)
+            .arg(QString::fromUcs4(&character, 1))
+            .arg(quint32(character), 4, 16, QLatin1Char('0'));
+    }
+    return QStringLiteral("ファイル %1 を書き込めませんでした (%2)。元のファイルはそのまま残っています。")
+        .arg(file, systemMessage);
+}
+
+} // namespace core

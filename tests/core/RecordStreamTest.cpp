@@ -1,0 +1,81 @@
+#include "core/RecordFile.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace core;
+
+TEST(RecordReader, ReadsFieldsAcrossLinesAsOneStream) {
+    RecordReader r(QStringLiteral("3,\"j24\",\"題\r\n名\"\n  0 , \"\" ,x\r\n"));
+    EXPECT_EQ(r.readInt16().value, 3);
+    EXPECT_EQ(r.readText().value, QStringLiteral("j24"));
+    EXPECT_EQ(r.readText().value, QStringLiteral("題\r\n名"));
+    EXPECT_EQ(r.readInt16().value, 0);
+    EXPECT_EQ(r.readText().value, QString());
+    EXPECT_EQ(r.readText().value, QStringLiteral("x"));
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.readText().error, ErrorNumber::InputPastEndOfFile);
+}
+
+TEST(RecordReader, ReportsBadNumbersByTheirErrorNumbers) {
+    struct Case {
+        const char* field;
+        ErrorNumber error;
+        qint16 value;
+    } cases[] = {
+        {"12", ErrorNumber::None, 12},       {"-7", ErrorNumber::None, -7},   {"", ErrorNumber::None, 0},
+        {"\"40\"", ErrorNumber::None, 40},   {"2.5", ErrorNumber::None, 2},   {"abc", ErrorNumber::TypeMismatch, 0},
+        {"99999", ErrorNumber::Overflow, 0}, {"1e400", ErrorNumber::TypeMismatch, 0},
+    };
+    for (const auto& c : cases) {
+        RecordReader r(QString::fromLatin1(c.field) + QStringLiteral(",0\r\n"));
+        const auto f = r.readInt16();
+        EXPECT_EQ(f.error, c.error) << c.field;
+        EXPECT_EQ(f.value, c.value) << c.field;
+    }
+}
+
+TEST(RecordReader, KeepsTheTypeOfAVariableValue) {
+    RecordReader r(QStringLiteral("12,\"12\",abc\r\n"));
+    const FieldValue bare = r.readValue().value, quoted = r.readValue().value, word = r.readValue().value;
+    RecordWriter w;
+    w.value(bare).value(quoted).value(word).endLine();
+    EXPECT_EQ(w.contents(), QStringLiteral("12,\"12\",\"abc\"\r\n"));
+}
+
+TEST(RecordFile, WritesWholeOrLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.mon"));
+    RecordWriter good;
+    good.number(1).text(QStringLiteral("東京")).endLine();
+    ASSERT_TRUE(writeRecords(path, good).isWritten());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1,\"\x93\x8C\x8B\x9E\"\r\n"));
+    f.close();
+
+    RecordWriter bad;
+    bad.number(2).text(QStringLiteral("ok")).text(QStringLiteral("絵文字😀")).endLine();
+    const WriteResult result = writeRecords(path, bad);
+    ASSERT_TRUE(result.isFailed());
+    EXPECT_EQ(result.error()->text, QStringLiteral("絵文字😀"));
+    EXPECT_EQ(result.error()->position, 4);
+    EXPECT_TRUE(result.error()->message().contains(path));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1,\"\x93\x8C\x8B\x9E\"\r\n"));
+}
+
+TEST(RecordFile, FindsFilesWhateverTheLetterCaseAndNamesMissingOnes) {
+    QTemporaryDir dir;
+    QFile upper(dir.filePath(QStringLiteral("EIGO.MON")));
+    ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
+    upper.write("0,\"j24\",\"t\"\r\n");
+    upper.close();
+    EXPECT_EQ(findFileAnyCase(dir.filePath(QStringLiteral("eigo.mon"))), dir.filePath(QStringLiteral("EIGO.MON")));
+    EXPECT_TRUE(openRecords(dir.filePath(QStringLiteral("eigo.mon"))).reader.has_value());
+    EXPECT_EQ(openRecords(dir.filePath(QStringLiteral("none.mon"))).error, ErrorNumber::FileNotFound);
+    EXPECT_EQ(openRecords(dir.filePath(QStringLiteral("no/none.mon"))).error, ErrorNumber::PathNotFound);
+}
