@@ -1,0 +1,140 @@
+#pragma once
+
+#include "GameState.h"
+#include "GameView.h"
+
+#include "core/Dialogs.h"
+#include "core/QuestionSetFile.h"
+#include "core/SharedData.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace screens {
+
+// A window's position and size in twips.
+struct Placement {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A saved placement to restore: the size only where it was worth keeping.
+struct RestoredPlacement {
+    int left = 0;
+    int top = 0;
+    std::optional<int> width;
+    std::optional<int> height;
+};
+
+// Where the game window and the question-figure window Form11 stand when the game is left.
+struct WindowPlacements {
+    Placement game;
+    Placement figure;
+};
+
+// What the home screen contributes to the settings file when the program is ended from a game.
+struct HomeScreenState {
+    Placement window;      // goes to row 0 of Ichi
+    QString titleFont;     // font of the home screen's first title label, goes to IniFont(0)
+    QString memberNameBox; // text of the member window's name box, for LastMember
+};
+
+// What the window does after 「ﾌｧｲﾙ選択」.
+struct FileSelectionReturn {
+    QString homeGameButtonCaption; // caption for the home screen's Command3
+};
+
+// One game of timed multiple-choice questions on the loaded text set, without any widget.
+// The window passes each event in, then renders view(); it owns the 500 ms timer and calls
+// tick() while view().timerRunning is set. Randomness and time come in from outside, so a
+// scripted source plays a whole game deterministically.
+class GameEngine {
+public:
+    using RandomSource = std::function<double()>; // uniform in [0, 1)
+    using Clock = std::function<QDateTime()>;
+
+    GameEngine(core::SharedData& data, core::Dialogs& dialogs, RandomSource random, Clock clock);
+
+    // Show and hide the question-figure window; used whenever a question text is split.
+    void setFigureWindowHooks(core::FigureWindowHooks hooks);
+
+    // Window load: the order is reset and nothing is prepared.
+    void initialise();
+    // 出題準備 (Command16). Says "モードが違います" for a set that is not a text set.
+    void prepare();
+    // Command17: start, pass a running question, or go on after a time-out.
+    void start();
+    // Timer1, every 500 ms while the timer runs.
+    void tick();
+    // A click on answer button k (1..B); ignored unless the button is enabled during a game.
+    void clickAnswer(int k);
+    // Label1 (ＯＫ): stores the placements, applies the strategy and saves the record.
+    void closeGame(const WindowPlacements& placements);
+    // ComA1(i), i = 1..8: shows question i of the last game again.
+    void review(int i);
+    // The window was minimised: a running question times out at the next tick.
+    void minimise();
+    // Mouse over the window background: the settings tally in the window caption.
+    void showSettingsLine();
+    // After a resize: the answers of the block are placed again once a game was prepared.
+    void placeAnswersAgain();
+    // 「ﾌｧｲﾙ選択」 (g13): saves as Close game does; the window then unloads and shows home.
+    FileSelectionReturn backToFileSelection(const WindowPlacements& placements);
+    // 「==終了==」 (g_end): saves the record and the settings; true when the program may end.
+    bool endProgram(const WindowPlacements& placements, const HomeScreenState& home);
+
+    // The saved placements to restore at load (game window: size when above 100 twips;
+    // figure window: size when above 1 twip).
+    RestoredPlacement savedGameWindowPlacement() const;
+    RestoredPlacement savedFigureWindowPlacement() const;
+
+    const GameView& view() const { return m_view; }
+    const GameState& state() const { return m_state; }
+    GamePhase phase() const { return m_state.phase; }
+    // B: the number of answer buttons in use (rows x columns of the set, at most 81).
+    int blockSize() const;
+
+    // The window caption set by the last event, if any; cleared by taking it.
+    std::optional<QString> takeWindowCaption();
+    // Whether the right answer should be flashed now; cleared by taking it.
+    bool takeFlashRequest();
+
+private:
+    void fullShuffle();
+    void partialShuffle();
+    void shuffleOrder(int positions);
+    void nextQuestion();
+    bool drawQuestion();
+    void startQuestionMeters(qint16 F);
+    void placeAnswers();
+    void judge(int k);
+    void commit();
+    void correct();
+    void wrong();
+    void timeOut();
+    void endGame(int questionsOfGame);
+    void stopForNoEligibleQuestion();
+    void storePlacementsAndSave(const WindowPlacements& placements);
+    void saveRecord();
+    void redrawMeters();
+    void setAllAnswersEnabled(bool enabled);
+    void showResultLine();
+    bool questionRunning() const;
+    int currentQuestion() const;
+    QString& currentLine();
+    int random(int n);
+
+    core::SharedData& d;
+    core::Dialogs& m_dialogs;
+    RandomSource m_random;
+    Clock m_clock;
+    core::FigureWindowHooks m_figureHooks;
+    GameState m_state;
+    GameView m_view;
+};
+
+} // namespace screens
