@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "SharedData.h"
+#include "WriteResult.h"
 
 namespace core {
 
