@@ -1,0 +1,69 @@
+#include "LoadTrap.h"
+
+#include "PersonalFile.h"
+
+namespace core {
+
+bool LoadTrap::goOn(ErrorNumber e) {
+    if (e == ErrorNumber::None)
+        return true;
+    m_d.record.KojinStat = 0;
+    switch (e) {
+    case ErrorNumber::BadFileNameOrNumber:
+        // Reading on after a failed open ends here; after a new personal file this is the normal end.
+        return false;
+    case ErrorNumber::FileNotFound:
+        return m_reading == Reading::QuestionSet ? questionSetMissing() : personalFileMissing();
+    case ErrorNumber::DeviceUnavailable:
+        show(QStringLiteral("エラー 68: ") + QStringLiteral(": ドライブの準備ができていません."));
+        return true;
+    case ErrorNumber::PathNotFound:
+        show(QStringLiteral("エラー 76: パスが見つかりません."));
+        return true;
+    default:
+        show(QStringLiteral("エラー %1 が発生しました｡  *.monファイルが潰れている可能性があります｡"
+                            "このﾃﾞｨﾚｸﾄﾘから除去して下さい。")
+                 .arg(number(e)));
+        return true;
+    }
+}
+
+void LoadTrap::show(const QString& text) {
+    // A message is shown only while KojinStat is 0; the creation of a new personal file sets it
+    // to 1, and the silent end that follows says nothing.
+    if (m_d.record.KojinStat == 0)
+        m_dialogs.message(text);
+}
+
+bool LoadTrap::questionSetMissing() {
+    show(QStringLiteral("エラー 53: 問題集ファイル %1 が見つかりません.").arg(m_d.set.MonFile));
+    return true;
+}
+
+bool LoadTrap::personalFileMissing() {
+    PersonalRecord& r = m_d.record;
+    const QString question = m_d.member.MemberName +
+                             QStringLiteral("　さん用のこの問題に対するファイルは作成されておりません。"
+                                            "新規作成しますか？（はいで新規作成）");
+    if (!m_dialogs.askYesNo(question)) {
+        // The record in memory keeps its defaults; it belongs to no file.
+        r.KojinNew = 0;
+        r.KojinStat = 2;
+        return false;
+    }
+    r.KojinNew = 1;
+    r.KojinStat = 1;
+    r.Senryaku = 1;
+    InitPersonalData(m_d);
+    const WriteResult written = SavePersonalFile(m_d, m_dialogs);
+    if (written.isFailed()) {
+        // No file could be made: the set is left unselected, so nothing is played without a record.
+        m_dialogs.message(written.error()->message());
+        r.KojinNew = 0;
+        r.KojinStat = 2;
+        return false;
+    }
+    return true;
+}
+
+} // namespace core

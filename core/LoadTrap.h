@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "ErrorNumber.h"
+#include "SharedData.h"
+
+namespace core {
+
+// The one error trap of LoadQuestionSet, shared by its two halves (the set file and the member's
+// personal file). Every step of the load hands its error here; the answer says whether the load
+// goes on with the next step (the old program's "resume next") or returns.
+class LoadTrap {
+public:
+    enum class Reading { QuestionSet, PersonalFile };
+
+    LoadTrap(SharedData& d, Dialogs& dialogs) : m_d(d), m_dialogs(dialogs) {}
+
+    void nowReading(Reading r) { m_reading = r; }
+
+    // True when the load goes on with the next step; a step without error always goes on.
+    bool goOn(ErrorNumber e);
+
+private:
+    bool questionSetMissing();
+    bool personalFileMissing();
+    void show(const QString& text);
+
+    SharedData& m_d;
+    Dialogs& m_dialogs;
+    Reading m_reading = Reading::QuestionSet;
+};
+
+// Error 9 of the old program: an index past the bounds of an array. The load reports it for
+// counts and settings that the shared arrays cannot hold.
+inline constexpr auto kSubscriptOutOfRange = static_cast<ErrorNumber>(9);
+
+} // namespace core

@@ -1,0 +1,136 @@
+#include "QuestionSetFile.h"
+
+#include "Arithmetic.h"
+#include "LoadTrap.h"
+#include "PersonalFile.h"
+#include "PersonalFileReader.h"
+#include "ReadStatement.h"
+#include "RecordFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+// The home list reads only the two header lines; a prefix this long holds them in any real set,
+// and a huge file costs no more than a small one.
+constexpr qint64 kHeaderBytes = 64 * 1024;
+
+// The first half of the load: the set file into the shared question data. False when the load
+// ends here.
+bool readQuestionSet(SharedData& d, LoadTrap& trap) {
+    QuestionSet& set = d.set;
+    OpenedRecords opened = openRecords(set.MonFile);
+    if (!opened.reader) {
+        trap.goOn(opened.error);
+        // Nothing of this set is in memory: it is reported as not loaded, so that no personal
+        // record is ever made or saved for a set that cannot be read.
+        d.record.KojinStat = 2;
+        return false;
+    }
+    RecordReader* file = &*opened.reader;
+
+    // A count that cannot be read loads no questions rather than the previous set's count.
+    qint16 count = 0;
+    if (!trap.goOn(ReadStatement(file).int16(count).text(set.Zokusei).value(set.Taitoru).error()))
+        return false;
+    set.Nmax = std::clamp<qint16>(count, 0, kMaxQuestions);
+    if (count != set.Nmax && !trap.goOn(kSubscriptOutOfRange))
+        return false;
+    if (!trap.goOn(ReadStatement(file).int16(set.GraphNum).text(set.ZukeiList).value(set.Janru).error()))
+        return false;
+    if (set.Zokusei.size() == 2)
+        set.Zokusei.prepend(QLatin1Char('j'));
+    for (int i = 1; i <= set.Nmax; ++i) {
+        const ErrorNumber e = ReadStatement(file).int16(set.Mochibyo[i]).text(set.Kaito[i]).text(set.Mondai[i]).error();
+        if (!trap.goOn(e))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void LoadQuestionSet(SharedData& d, Dialogs& dialogs) {
+    d.set.loadedOnce = true;
+    LoadTrap trap(d, dialogs);
+    if (!readQuestionSet(d, trap))
+        return;
+    InitPersonalData(d);
+    trap.nowReading(LoadTrap::Reading::PersonalFile);
+    readPersonalFile(d, trap);
+}
+
+WriteResult SaveQuestionSet(const SharedData& d) {
+    const QuestionSet& set = d.set;
+    const int count = std::clamp<int>(set.Nmax, 0, kMaxQuestions);
+    RecordWriter w;
+    w.number(count).text(set.Zokusei).value(set.Taitoru).endLine();
+    w.number(set.GraphNum).text(set.ZukeiList).value(set.Janru).endLine();
+    for (int i = 1; i <= count; ++i)
+        w.number(set.Mochibyo[i]).text(set.Kaito[i]).text(set.Mondai[i]).endLine();
+    return writeRecords(set.MonFile, w);
+}
+
+void SetKindFromCode(QuestionSet& set) {
+    if (set.Zokusei.isEmpty())
+        return;
+    const QChar c = set.Zokusei[0];
+    static const QString textKinds = QStringLiteral("jsftv");
+    static const QString graphicKinds = QStringLiteral("gh");
+    if (textKinds.contains(c))
+        set.Shu = QStringLiteral("j");
+    else if (graphicKinds.contains(c))
+        set.Shu = QStringLiteral("g");
+    else
+        return;
+    set.ShuPat = c + QStringLiteral("??");
+}
+
+void DeriveMatrix(QuestionSet& set) {
+    if (set.Shu == QLatin1String("j")) {
+        int longest = 0;
+        for (int i = 1; i <= std::clamp<int>(set.Nmax, 0, kMaxQuestions); ++i)
+            longest = std::max(longest, halfWidthLength(set.Kaito[i]));
+        if (longest <= 5) {
+            set.Tate = 2;
+            set.Yoko = 4;
+        } else if (longest <= 25) {
+            set.Tate = 4;
+            set.Yoko = 2;
+        } else {
+            set.Tate = 8;
+            set.Yoko = 1;
+        }
+    } else {
+        set.Shu = QStringLiteral("g");
+        set.Tate = 8;
+        set.Yoko = 1;
+    }
+    set.Zokusei = set.Shu + NumText(set.Tate).right(1) + NumText(set.Yoko).right(1);
+}
+
+QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
+    QFile file(findFileAnyCase(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    RecordReader reader = RecordReader::fromBytes(file.read(kHeaderBytes));
+    qint16 count = 0;
+    FieldValue title;
+    FieldValue genre;
+    const ErrorNumber e = ReadStatement(&reader)
+                              .int16(count)
+                              .skipText()
+                              .value(title)
+                              .skipInt16()
+                              .skipText()
+                              .value(genre)
+                              .error();
+    if (e != ErrorNumber::None)
+        return {};
+    return {count, title.toText(), genre.toText(), true};
+}
+
+} // namespace core

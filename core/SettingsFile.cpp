@@ -1,0 +1,128 @@
+#include "SettingsFile.h"
+
+#include "ReadStatement.h"
+#include "RecordFile.h"
+
+namespace core {
+namespace {
+
+// What CreateIni writes and what a program without a settings file starts from.
+constexpr std::array<std::array<qint16, 4>, 3> kDefaultPlacements{{
+    {0, 0, 9600, 6675},
+    {0, 0, 8055, 4875},
+    {0, 0, 9600, 7220},
+}};
+const QString kDefaultFont = QStringLiteral("標準明朝");
+// The member window's name box shows this until a member has been chosen once.
+const QString kNoLastMember = QStringLiteral("氏名欄");
+
+QString settingsPath(const SharedData& d) { return d.settings.AppDir + kSettingsFileName; }
+
+void writePlacementsAndFonts(RecordWriter& w, const std::array<std::array<qint16, 4>, 3>& placements,
+                             const std::array<QString, 4>& fonts) {
+    for (const auto& row : placements) {
+        for (qint16 v : row)
+            w.number(v);
+        w.endLine();
+    }
+    for (const QString& font : fonts)
+        w.text(font);
+    w.endLine();
+}
+
+// LoadIni's trap: the error of each step is said, and the reading goes on with the next step.
+class IniRead {
+public:
+    IniRead(SharedData& d, Dialogs& dialogs) : m_d(d), m_dialogs(dialogs) {}
+
+    void run() {
+        Settings& s = m_d.settings;
+        OpenedRecords opened = openRecords(settingsPath(m_d));
+        if (opened.error == ErrorNumber::FileNotFound) {
+            const WriteResult created = CreateIni(m_d);
+            if (created.isFailed()) {
+                takeDefaults();
+                m_dialogs.message(created.error()->message());
+                return;
+            }
+            opened = openRecords(settingsPath(m_d));
+            m_dialogs.message(QStringLiteral("初期設定ファイルが見つかりません.作成の上実行します｡"));
+        }
+        // A file that cannot be opened is said once; the program then starts from the defaults
+        // rather than from placements of nothing.
+        if (!opened.reader) {
+            trap(opened.error);
+            takeDefaults();
+            return;
+        }
+        RecordReader& file = *opened.reader;
+        for (auto& row : s.Ichi) {
+            if (file.atEnd())
+                break;
+            trap(ReadStatement(&file).int16(row[0]).int16(row[1]).int16(row[2]).int16(row[3]).error());
+        }
+        trap(ReadStatement(&file).text(s.IniFont[0]).text(s.IniFont[1]).text(s.IniFont[2]).text(s.IniFont[3]).error());
+        if (file.atEnd())
+            s.LastMember = kNoLastMember;
+        else
+            trap(ReadStatement(&file).text(s.LastMember).skipText().skipText().skipText().error());
+    }
+
+private:
+    void takeDefaults() {
+        Settings& s = m_d.settings;
+        s.Ichi = kDefaultPlacements;
+        s.IniFont.fill(kDefaultFont);
+        s.LastMember = kNoLastMember;
+    }
+
+    void trap(ErrorNumber e) {
+        switch (e) {
+        case ErrorNumber::None:
+            return;
+        case ErrorNumber::DeviceUnavailable:
+            m_dialogs.message(QStringLiteral("エラー 68: ") + QStringLiteral(": ドライブの準備ができていません."));
+            return;
+        case ErrorNumber::PathNotFound:
+            m_dialogs.message(QStringLiteral("エラー 76: パスが見つかりません."));
+            return;
+        default:
+            m_dialogs.message(QStringLiteral("エラー %1 が発生しました.").arg(number(e)));
+            return;
+        }
+    }
+
+    SharedData& m_d;
+    Dialogs& m_dialogs;
+};
+
+} // namespace
+
+void InitStartUpConstants(SharedData& d) {
+    d.strategy.SenryakuMei = {QStringLiteral("ﾏﾆｭｱﾙ"), QStringLiteral("広域"), QStringLiteral("弱点"),
+                              QStringLiteral("標準"),  QStringLiteral("集中"), QStringLiteral("仕上")};
+    d.Memori = QStringLiteral(" 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0");
+    d.settings.Ichi[1] = {0, 2904, 8064, 4752};
+}
+
+void LoadIni(SharedData& d, Dialogs& dialogs) { IniRead(d, dialogs).run(); }
+
+WriteResult SaveIni(SharedData& d, const QString& memberNameBox) {
+    Settings& s = d.settings;
+    if (memberNameBox != kGenericMemberName)
+        s.LastMember = memberNameBox;
+    RecordWriter w;
+    writePlacementsAndFonts(w, s.Ichi, s.IniFont);
+    w.text(s.LastMember).text({}).text({}).text({}).endLine();
+    return writeRecords(settingsPath(d), w);
+}
+
+WriteResult CreateIni(const SharedData& d) {
+    std::array<QString, 4> fonts;
+    fonts.fill(kDefaultFont);
+    RecordWriter w;
+    writePlacementsAndFonts(w, kDefaultPlacements, fonts);
+    return writeRecords(settingsPath(d), w);
+}
+
+} // namespace core
