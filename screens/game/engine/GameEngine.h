@@ -104,13 +104,12 @@ public:
     bool takeFlashRequest();
 
 private:
-    void fullShuffle();
-    void partialShuffle();
     void shuffleOrder(int positions);
     void nextQuestion();
     bool drawQuestion();
     void startQuestionMeters(qint16 F);
     void placeAnswers();
+    const QString& answerOn(int k) const;
     void judge(int k);
     void commit();
     void correct();
@@ -121,12 +120,15 @@ private:
     void storePlacementsAndSave(const WindowPlacements& placements);
     void saveRecord();
     void redrawMeters();
+    void setLab12(qint32 before, qint32 change, qint32 after);
+    void setLab13(qint32 before, qint32 change, qint32 after);
     void setAllAnswersEnabled(bool enabled);
     void showResultLine();
     bool questionRunning() const;
     int currentQuestion() const;
     QString& currentLine();
-    int random(int n);
+    int randomPosition(int n);
+    QString gameDateText() const;
 
     core::SharedData& d;
     core::Dialogs& m_dialogs;
@@ -135,6 +137,8 @@ private:
     core::FigureWindowHooks m_figureHooks;
     GameState m_state;
     GameView m_view;
+    std::array<qint32, 3> m_lab12{}; // the numbers behind Lab12 and Lab13
+    std::array<qint32, 3> m_lab13{};
 };
 
 } // namespace screens
