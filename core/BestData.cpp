@@ -14,7 +14,7 @@ namespace core {
 namespace {
 
 constexpr int kRows = 30;
-constexpr int kPassRow = 4;     // 合格; rows 5..10 are ｸﾗｽ1..ｸﾗｽ6
+constexpr int kPassRow = 4; // 合格; rows 5..10 are ｸﾗｽ1..ｸﾗｽ6
 // Reference rows are built 合格 and ｸﾗｽ1..ｸﾗｽ6 first, then 神様, 仏様, 満点.
 constexpr int kClassOrder[] = {4, 5, 6, 7, 8, 9, 10, 1, 2, 3};
 
@@ -194,10 +194,7 @@ WriteResult SaveRankFile(const SharedData& d) {
         .text(placement(r.MadoA[2], r.MadoA[3]))
         .endLine();
     out.text(r.FontMei).number(10 * r.SeigyoA + r.SeigyoB).text(NumText(r.Hyojibyo)).endLine();
-    out.text(placement(r.MadoC[0], r.MadoC[1]))
-        .number(0)
-        .text(placement(r.MadoC[2], r.MadoC[3]))
-        .endLine();
+    out.text(placement(r.MadoC[0], r.MadoC[1])).number(0).text(placement(r.MadoC[2], r.MadoC[3])).endLine();
     return writeRecords(rankFileName(d), out);
 }
 

@@ -69,8 +69,7 @@ void GameEnd(PersonalRecord& r, qint16 Nmax, double sumOfRemainingTicks, int que
 
     r.RirekiBi[0] = dateText;
     // A game without a committed question has no mean; it records 0 rather than dividing by 0.
-    r.RirekiByo[0] =
-        questionsOfGame > 0 ? qint16(nearest(sumOfRemainingTicks * 100 / questionsOfGame)) : 0;
+    r.RirekiByo[0] = questionsOfGame > 0 ? qint16(nearest(sumOfRemainingTicks * 100 / questionsOfGame)) : 0;
     r.RirekiHou[0] = strategyName;
 
     r.Kaisu = incremented(r.Kaisu);

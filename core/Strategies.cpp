@@ -37,25 +37,31 @@ constexpr Pass kHyoujunPasses[] = {
 constexpr Pass kShuuchuuPasses[] = {
     {5, 5, Walk::Down}, {7, 7, Walk::Up}, {3, 4, Walk::Down}, {6, 6, Walk::Up}, {1, 2, Walk::Down}};
 constexpr Pass kShiagePasses[] = {{4, 4, Walk::Up}, {2, 3, Walk::Down}, {5, 5, Walk::Up},
-                                  {7, 7, Walk::Up}, {6, 6, Walk::Up}, {1, 1, Walk::Down}};
+                                  {7, 7, Walk::Up}, {6, 6, Walk::Up},   {1, 1, Walk::Down}};
 
 // Indexed by Senryaku; entry 0 is ﾏﾆｭｱﾙ, which has no rule.
 const std::array<StrategyRule, 6> kRules = {{
     {0, 0, 0, {}, nullptr},
     {4000, 30, 60, kKouikiPasses,
-     u"広域＝当初得意分野／広域一通り出題(未出)後、不得意順に出題(30～60問限定＜合計頻度4000) 出題優先順(頻度)①100②300→101③99→1  自動出題の合計頻度を "},
+     u"広域＝当初得意分野／広域一通り出題(未出)後、不得意順に出題(30～60問限定＜合計頻度4000) "
+     u"出題優先順(頻度)①100②300→101③99→1  自動出題の合計頻度を "},
     {2400, 8, 20, kJakutenPasses,
-     u"弱点＝弱点補強/弱点順出題=得意な分野を早期達成 (頻度大きい順に7～20問限定＜合計頻度2400) 出題優先順①300→101②100③99→1  自動出題の合計頻度を "},
+     u"弱点＝弱点補強/弱点順出題=得意な分野を早期達成 (頻度大きい順に7～20問限定＜合計頻度2400) "
+     u"出題優先順①300→101②100③99→1  自動出題の合計頻度を "},
     {1200, 12, 50, kHyoujunPasses,
-     u"標準＝答えられる問題を着実に､不得意問も抵抗無く攻略 (12～50問限定＜合計頻度1200程度) 優先順①46→99②45→16③101→300④100⑤15→1  自動出題の合計頻度を "},
+     u"標準＝答えられる問題を着実に､不得意問も抵抗無く攻略 (12～50問限定＜合計頻度1200程度) "
+     u"優先順①46→99②45→16③101→300④100⑤15→1  自動出題の合計頻度を "},
     {600, 8, 40, kShuuchuuPasses,
-     u"集中＝既出問題を中心に集中出題の不得意分野向け　(8～40問限定＜合計頻度600程度) 優先順①99→46②101→300③45→8④100⑤7→1  自動出題の合計頻度を "},
+     u"集中＝既出問題を中心に集中出題の不得意分野向け　(8～40問限定＜合計頻度600程度) "
+     u"優先順①99→46②101→300③45→8④100⑤7→1  自動出題の合計頻度を "},
     {300, 5, 30, kShiagePasses,
-     u"仕上＝不出来は後回し､出来るのを卒業域まで徹底(5～30問限定＜合計頻度300程度) 優先順①16→45②15→4③46→99④101→300⑤100⑥3→1  自動出題の合計頻度を "},
+     u"仕上＝不出来は後回し､出来るのを卒業域まで徹底(5～30問限定＜合計頻度300程度) "
+     u"優先順①16→45②15→4③46→99④101→300⑤100⑥3→1  自動出題の合計頻度を "},
 }};
 
-const QString kManualExplanation = QStringLiteral(
-    "ﾏﾆｭｱﾙ＝直前の攻略法をベースにして適宜調整可能です･･･（他の攻略法を指定した時点で、出題100%の設定以外は自動調整化してしまうことに注意）");
+const QString kManualExplanation =
+    QStringLiteral("ﾏﾆｭｱﾙ＝直前の攻略法をベースにして適宜調整可能です･･･（他の攻略法を指定した時点で、出題100"
+                   "%の設定以外は自動調整化してしまうことに注意）");
 const QString kRegroupedSuffix = QStringLiteral(" に組合せ変更");
 
 bool isRuleStrategy(qint16 senryaku) {
@@ -142,11 +148,21 @@ void SortByHindo(SharedData& d) {
     }
 }
 
-void StrategyKouiki(SharedData& d) { runStrategy(d, kRules[1]); }
-void StrategyJakuten(SharedData& d) { runStrategy(d, kRules[2]); }
-void StrategyHyoujun(SharedData& d) { runStrategy(d, kRules[3]); }
-void StrategyShuuchuu(SharedData& d) { runStrategy(d, kRules[4]); }
-void StrategyShiage(SharedData& d) { runStrategy(d, kRules[5]); }
+void StrategyKouiki(SharedData& d) {
+    runStrategy(d, kRules[1]);
+}
+void StrategyJakuten(SharedData& d) {
+    runStrategy(d, kRules[2]);
+}
+void StrategyHyoujun(SharedData& d) {
+    runStrategy(d, kRules[3]);
+}
+void StrategyShuuchuu(SharedData& d) {
+    runStrategy(d, kRules[4]);
+}
+void StrategyShiage(SharedData& d) {
+    runStrategy(d, kRules[5]);
+}
 
 // ﾏﾆｭｱﾙ keeps the member's own settings.
 void StrategyManual(SharedData&) {}
@@ -159,8 +175,7 @@ StrategyOutcome ApplyStrategy(SharedData& d) {
     }
     const StrategyRule& rule = kRules[senryaku];
     runStrategy(d, rule);
-    return {QString::fromUtf16(rule.explanation) + QString::number(d.strategy.Goukei) +
-                kRegroupedSuffix,
+    return {QString::fromUtf16(rule.explanation) + QString::number(d.strategy.Goukei) + kRegroupedSuffix,
             strategyName(d)};
 }
 

@@ -18,9 +18,8 @@ struct ChangeCase {
 TEST(FrequencyModel, ChangeFollowsTheAnswerTime) {
     // The change is taken again from the held frequency: 100 -> 1 is -99 (-100 before holding).
     const ChangeCase cases[] = {
-        {100, 12, -60, 40}, {100, 15, -50, 50}, {100, 60, 100, 200}, {100, 0, -99, 1},
-        {50, 30, 21, 71},   {45, 9, -25, 20},   {4, 1, -3, 1},       {1, 60, 19, 20},
-        {300, 60, 0, 300},
+        {100, 12, -60, 40}, {100, 15, -50, 50}, {100, 60, 100, 200}, {100, 0, -99, 1},  {50, 30, 21, 71},
+        {45, 9, -25, 20},   {4, 1, -3, 1},      {1, 60, 19, 20},     {300, 60, 0, 300},
     };
     for (const auto& c : cases) {
         const FrequencyChange change = Change(c.F, c.e);

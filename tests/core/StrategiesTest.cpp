@@ -14,7 +14,7 @@ struct Group {
     qint16 frequency;
 };
 
-SharedData setOf(const std::vector<Group>& groups, qint16 setting = 1) {
+SharedData setOf(const std::vector<Group>& groups) {
     SharedData d;
     d.strategy.SenryakuMei = {QStringLiteral("ﾏﾆｭｱﾙ"), QStringLiteral("広域"), QStringLiteral("弱点"),
                               QStringLiteral("標準"),  QStringLiteral("集中"), QStringLiteral("仕上")};
@@ -23,7 +23,7 @@ SharedData setOf(const std::vector<Group>& groups, qint16 setting = 1) {
         for (int i = 0; i < g.count; ++i) {
             ++q;
             d.record.Hhindo[q] = g.frequency;
-            d.record.Hsettei[q] = setting;
+            d.record.Hsettei[q] = 1;
         }
     }
     d.set.Nmax = qint16(q);
@@ -106,26 +106,37 @@ struct WalkCase {
 // directions all show in which questions end up 自動.
 TEST(Strategies, PassesAreWalkedInTheirOrderUntilAStop) {
     const WalkCase cases[] = {
-        {"広域: 100, then 300 -> 101, then 99 -> 1; stops at 30 questions over 4000", 1,
-         {{5, 100}, {5, 300}, {5, 150}, {20, 99}, {20, 10}}, {5, 5, 5, 15, 0}, 4235},
+        {"広域: 100, then 300 -> 101, then 99 -> 1; stops at 30 questions over 4000",
+         1,
+         {{5, 100}, {5, 300}, {5, 150}, {20, 99}, {20, 10}},
+         {5, 5, 5, 15, 0},
+         4235},
         {"広域: 300 -> 101 walks down", 1, {{40, 101}, {20, 200}}, {10, 20}, 5010},
-        {"弱点: 300 -> 101, 100, 99 -> 1; at most 20", 2,
-         {{3, 300}, {2, 101}, {4, 100}, {30, 50}, {30, 20}}, {3, 2, 4, 11, 0}, 2052},
+        {"弱点: 300 -> 101, 100, 99 -> 1; at most 20",
+         2,
+         {{3, 300}, {2, 101}, {4, 100}, {30, 50}, {30, 20}},
+         {3, 2, 4, 11, 0},
+         2052},
         {"弱点: stops on the total from 8 questions", 2, {{30, 101}, {10, 250}}, {0, 10}, 2500},
-        {"標準: 99 -> 16, then 101 -> 300 upwards", 3,
+        {"標準: 99 -> 16, then 101 -> 300 upwards",
+         3,
          {{5, 20}, {5, 60}, {4, 150}, {3, 120}, {2, 100}, {10, 10}, {10, 2}},
-         {5, 5, 3, 3, 0, 0, 0}, 1210},
+         {5, 5, 3, 3, 0, 0, 0},
+         1210},
         {"標準: 100, then 15 -> 1; at most 50", 3, {{2, 100}, {20, 10}, {40, 3}}, {2, 20, 28}, 484},
-        {"集中: 99 -> 46, 101 -> 300, 45 -> 8; the total 600 itself stops", 4,
+        {"集中: 99 -> 46, 101 -> 300, 45 -> 8; the total 600 itself stops",
+         4,
          {{2, 50}, {2, 80}, {2, 110}, {3, 40}, {3, 10}, {2, 100}, {5, 5}},
-         {2, 2, 2, 3, 0, 0, 0}, 600},
+         {2, 2, 2, 3, 0, 0, 0},
+         600},
         {"集中: 100, then 7 -> 1; at most 40", 4, {{2, 100}, {50, 5}, {10, 2}}, {2, 38, 0}, 390},
-        {"仕上: 16 -> 45, 15 -> 4, 46 -> 99 upwards", 5,
+        {"仕上: 16 -> 45, 15 -> 4, 46 -> 99 upwards",
+         5,
          {{2, 40}, {2, 20}, {2, 12}, {2, 5}, {3, 90}, {3, 50}, {1, 150}, {1, 100}, {5, 2}},
-         {2, 2, 2, 2, 0, 3, 0, 0, 0}, 304},
+         {2, 2, 2, 2, 0, 3, 0, 0, 0},
+         304},
         {"仕上: 16 -> 45 walks up", 5, {{10, 20}, {10, 40}}, {10, 3}, 320},
-        {"仕上: 101 -> 300 before 100 before 3 -> 1", 5, {{3, 2}, {4, 200}, {2, 100}}, {0, 4, 1},
-         900},
+        {"仕上: 101 -> 300 before 100 before 3 -> 1", 5, {{3, 2}, {4, 200}, {2, 100}}, {0, 4, 1}, 900},
     };
     for (const WalkCase& c : cases) {
         SharedData d = setOf(c.groups);
@@ -154,7 +165,10 @@ TEST(Strategies, KouikiOnTenNewQuestionsTakesAllAndShowsTheTotal) {
     EXPECT_EQ(questionsAt(d, 1), range(1, 10));
     EXPECT_EQ(d.strategy.Goukei, 1000);
     EXPECT_EQ(outcome.explanation,
-              QStringLiteral("広域＝当初得意分野／広域一通り出題(未出)後、不得意順に出題(30～60問限定＜合計頻度4000) 出題優先順(頻度)①100②300→101③99→1  自動出題の合計頻度を ") + QStringLiteral("1000 に組合せ変更"));
+              QStringLiteral(
+                  "広域＝当初得意分野／広域一通り出題(未出)後、不得意順に出題(30～60問限定＜合計頻度4000) "
+                  "出題優先順(頻度)①100②300→101③99→1  自動出題の合計頻度を ") +
+                  QStringLiteral("1000 に組合せ変更"));
     EXPECT_EQ(outcome.name, "広域");
 }
 
@@ -207,7 +221,9 @@ TEST(Strategies, ManualLeavesEverySettingAlone) {
         EXPECT_EQ(questionsAt(d, 0), std::vector<int>{1}) << senryaku;
         EXPECT_EQ(questionsAt(d, 2), std::vector<int>{2}) << senryaku;
         EXPECT_EQ(questionsAt(d, 1), (std::vector<int>{3, 4})) << senryaku;
-        EXPECT_EQ(outcome.explanation, QStringLiteral("ﾏﾆｭｱﾙ＝直前の攻略法をベースにして適宜調整可能です･･･（他の攻略法を指定した時点で、出題100%の設定以外は自動調整化してしまうことに注意）"));
+        EXPECT_EQ(outcome.explanation,
+                  QStringLiteral("ﾏﾆｭｱﾙ＝直前の攻略法をベースにして適宜調整可能です･･･（他の攻略法を指定した"
+                                 "時点で、出題100%の設定以外は自動調整化してしまうことに注意）"));
         EXPECT_EQ(outcome.name, "ﾏﾆｭｱﾙ") << senryaku;
     }
 }
