@@ -1,0 +1,39 @@
+#include "ui/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Presses a button of the message box as soon as its modal loop runs, and notes its text.
+void pressWhenShown(QMessageBox::StandardButton which, QString* shownText)
+{
+    QTimer::singleShot(0, [which, shownText] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *shownText = box->text();
+        box->button(which)->click();
+    });
+}
+
+TEST(QtDialogs, AnswersWithTheButtonPressed)
+{
+    ui::QtDialogs dialogs;
+    QString shown;
+
+    pressWhenShown(QMessageBox::Yes, &shown);
+    EXPECT_TRUE(dialogs.askYesNo("本当に消しますがよろしいですか｡？"));
+    EXPECT_EQ(shown, "本当に消しますがよろしいですか｡？");
+
+    pressWhenShown(QMessageBox::No, &shown);
+    EXPECT_FALSE(dialogs.askYesNo("よろしいですか。"));
+
+    pressWhenShown(QMessageBox::Ok, &shown);
+    dialogs.message("図形ファイルの読み込みに失敗しました。");
+    EXPECT_EQ(shown, "図形ファイルの読み込みに失敗しました。");
+}
+
+} // namespace

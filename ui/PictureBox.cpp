@@ -1,0 +1,188 @@
+#include "ui/PictureBox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Windows metafiles (placeable or plain) and enhanced metafiles: Qt has no reader for them.
+bool isMetafile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf"))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(44);
+    const bool placeable = head.startsWith(QByteArray::fromHex("d7cdc69a"));
+    const bool enhanced = head.size() >= 44 && head.mid(40, 4) == " EMF";
+    return placeable || enhanced;
+}
+
+// The box with both corners inside it, whichever way round they are given. (QRect::normalized
+// would move swapped corners by a pixel.)
+QRect boxBetween(QPoint corner1, QPoint corner2)
+{
+    return QRect(QPoint(std::min(corner1.x(), corner2.x()), std::min(corner1.y(), corner2.y())),
+                 QPoint(std::max(corner1.x(), corner2.x()), std::max(corner1.y(), corner2.y())));
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    canvas_ = blankCanvas();
+    setMouseTracking(true); // moves are reported without a button held, for the help line
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PictureBox::load(const QString& path)
+{
+    if (isMetafile(path)) {
+        error_ = QStringLiteral("%1: metafile pictures (.wmf, .emf) cannot be shown; "
+                                "save the picture as a bitmap (.bmp).")
+                     .arg(QFileInfo(path).fileName());
+        return false;
+    }
+    // A DIB file usually carries a bitmap file header and reads as a bitmap; Qt's "dib" format,
+    // chosen by the name, reads one without the header.
+    QImageReader byContent(path);
+    byContent.setDecideFormatFromContent(true);
+    QImage picture = byContent.read();
+    if (picture.isNull())
+        picture = QImageReader(path).read();
+    if (picture.isNull()) {
+        error_ = QStringLiteral("%1: cannot be read as a bitmap, DIB or icon (%2)")
+                     .arg(QFileInfo(path).fileName(), byContent.errorString());
+        return false;
+    }
+    error_.clear();
+    picture_ = std::move(picture);
+    resize(picture_.size());
+    clear();
+    return true;
+}
+
+void PictureBox::setBackgroundColor(const QColor& colour)
+{
+    background_ = colour;
+}
+
+QSize PictureBox::canvasSize() const
+{
+    return size().expandedTo(QSize(1, 1)); // a QImage needs at least one pixel
+}
+
+QImage PictureBox::blankCanvas() const
+{
+    QImage canvas(canvasSize(), QImage::Format_RGB32);
+    canvas.fill(background_);
+    if (!picture_.isNull()) {
+        QPainter painter(&canvas);
+        painter.drawImage(QPoint(0, 0), picture_);
+    }
+    return canvas;
+}
+
+void PictureBox::followSize()
+{
+    if (canvas_.size() == canvasSize())
+        return;
+    QImage canvas = blankCanvas();
+    QPainter painter(&canvas);
+    painter.drawImage(QPoint(0, 0), canvas_);
+    painter.end();
+    canvas_ = std::move(canvas);
+}
+
+void PictureBox::clear()
+{
+    canvas_ = blankCanvas();
+    update();
+}
+
+void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour)
+{
+    followSize();
+    QPainter painter(&canvas_);
+    painter.setPen(colour);
+    painter.drawLine(from, to);
+    update();
+}
+
+void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline,
+                         Qt::BrushStyle fillStyle, const QColor& fillColour)
+{
+    const QRect box = boxBetween(corner1, corner2);
+    followSize();
+    QPainter painter(&canvas_);
+    if (fillStyle != Qt::NoBrush)
+        painter.fillRect(box, QBrush(fillColour, fillStyle));
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    // A pen of one pixel strokes one pixel beyond the right and bottom edges of a QRect.
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    update();
+}
+
+void PictureBox::fillBox(QPoint corner1, QPoint corner2, const QColor& colour)
+{
+    followSize();
+    QPainter painter(&canvas_);
+    painter.fillRect(boxBetween(corner1, corner2), colour);
+    update();
+}
+
+void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& colour)
+{
+    followSize();
+    QPainter painter(&canvas_);
+    painter.setFont(font());
+    painter.setPen(colour);
+    painter.drawText(QRect(topLeft, canvas_.size()), Qt::AlignLeft | Qt::AlignTop, text);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    followSize();
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), canvas_, event->rect());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    followSize();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePressed(event->position().toPoint(), event->button());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved(event->position().toPoint(), event->buttons());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit mouseReleased(event->position().toPoint(), event->button());
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit mouseDoubleClicked(event->position().toPoint(), event->button());
+}
+
+} // namespace ui

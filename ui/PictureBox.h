@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// A picture box: an optional loaded picture with drawing on top of it. Everything is drawn into a
+// retained image, so a covered window shows its graph again without being asked to redraw, and a
+// resize keeps what was drawn. Coordinates are the box's logical pixels.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Loads a bitmap, DIB or icon file; the box takes the picture's size and shows it without any
+    // drawing. On failure nothing changes and errorString() says why.
+    bool load(const QString& path);
+    QString errorString() const { return error_; }
+
+    // Size of the loaded picture; empty when none is loaded.
+    QSize pictureSize() const { return picture_.size(); }
+
+    QColor backgroundColor() const { return background_; }
+    void setBackgroundColor(const QColor& colour);
+
+    // Removes all drawing: the background with the loaded picture (if any) on it.
+    void clear();
+
+    void drawLine(QPoint from, QPoint to, const QColor& colour);
+    // A box between two corners (both inside), outlined in one colour and filled with a pattern.
+    void drawBox(QPoint corner1, QPoint corner2, const QColor& outline,
+                 Qt::BrushStyle fillStyle = Qt::NoBrush, const QColor& fillColour = Qt::black);
+    // A box between two corners filled solid with one colour.
+    void fillBox(QPoint corner1, QPoint corner2, const QColor& colour);
+    // Text in the box's font with its top left corner at the position.
+    void drawText(QPoint topLeft, const QString& text, const QColor& colour);
+
+signals:
+    void mousePressed(QPoint position, Qt::MouseButton button);
+    void mouseMoved(QPoint position, Qt::MouseButtons buttons);
+    void mouseReleased(QPoint position, Qt::MouseButton button);
+    void mouseDoubleClicked(QPoint position, Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QSize canvasSize() const;
+    // The background with the loaded picture, at the widget's size.
+    QImage blankCanvas() const;
+    // The retained image takes the widget's size, keeping what was drawn.
+    void followSize();
+
+    QImage picture_;
+    QImage canvas_;
+    QColor background_ = Qt::white;
+    QString error_;
+};
+
+} // namespace ui
