@@ -4,8 +4,7 @@
 
 namespace ui {
 
-double answerFontSize(const QString& answer, double widthTwips, double heightTwips)
-{
+double answerFontSize(const QString& answer, double widthTwips, double heightTwips) {
     const double byHeight = heightTwips / 25;
     const int n = core::halfWidthLength(answer);
     if (n == 0)

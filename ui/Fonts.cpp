@@ -16,23 +16,20 @@ const QStringList kSerifNames = {QStringLiteral("標準明朝"), QStringLiteral(
                                  QStringLiteral("ＭＳ Ｐ明朝")};
 const QStringList kSansNames = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("System")};
 
-QStringList japaneseFamilies()
-{
+QStringList japaneseFamilies() {
     return QFontDatabase::families(QFontDatabase::Japanese);
 }
 
 // The preferred family when it is installed, else the first one that can write Japanese, else
 // nothing (then Qt's own fallback chooses).
-QString familyFor(const QString& preferred)
-{
+QString familyFor(const QString& preferred) {
     const QStringList japanese = japaneseFamilies();
     if (japanese.contains(preferred))
         return preferred;
     return japanese.isEmpty() ? QString() : japanese.first();
 }
 
-void substitute(const QStringList& oldNames, const QString& preferred)
-{
+void substitute(const QStringList& oldNames, const QString& preferred) {
     const QString family = familyFor(preferred);
     if (family.isEmpty())
         return;
@@ -42,27 +39,23 @@ void substitute(const QStringList& oldNames, const QString& preferred)
 
 } // namespace
 
-void installFontSubstitutions()
-{
+void installFontSubstitutions() {
     substitute(kSerifNames, kSerifFamily);
     substitute(kSansNames, kSansFamily);
 }
 
-QFont oldFont(const QString& name, double pointSize, bool bold)
-{
+QFont oldFont(const QString& name, double pointSize, bool bold) {
     QFont font(name);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
 }
 
-double appliedPointSize(const QFont& font)
-{
+double appliedPointSize(const QFont& font) {
     return QFontInfo(font).pointSizeF();
 }
 
-double applyPointSize(QWidget* widget, double pointSize)
-{
+double applyPointSize(QWidget* widget, double pointSize) {
     if (pointSize > 0) {
         QFont font = widget->font();
         font.setPointSizeF(pointSize);
@@ -71,13 +64,11 @@ double applyPointSize(QWidget* widget, double pointSize)
     return appliedPointSize(widget->font());
 }
 
-bool hasJapaneseFont()
-{
+bool hasJapaneseFont() {
     return !japaneseFamilies().isEmpty();
 }
 
-QString missingFontsText()
-{
+QString missingFontsText() {
     if (!hasJapaneseFont())
         return QStringLiteral("No installed font can show Japanese text, so the texts of Norrel "
                               "will not be readable. Install the Noto CJK fonts "

@@ -13,8 +13,7 @@ namespace ui {
 namespace {
 
 // Windows metafiles (placeable or plain) and enhanced metafiles: Qt has no reader for them.
-bool isMetafile(const QString& path)
-{
+bool isMetafile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf"))
         return true;
@@ -29,24 +28,20 @@ bool isMetafile(const QString& path)
 
 // The box with both corners inside it, whichever way round they are given. (QRect::normalized
 // would move swapped corners by a pixel.)
-QRect boxBetween(QPoint corner1, QPoint corner2)
-{
+QRect boxBetween(QPoint corner1, QPoint corner2) {
     return QRect(QPoint(std::min(corner1.x(), corner2.x()), std::min(corner1.y(), corner2.y())),
                  QPoint(std::max(corner1.x(), corner2.x()), std::max(corner1.y(), corner2.y())));
 }
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent)
-{
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     canvas_ = blankCanvas();
     setMouseTracking(true); // moves are reported without a button held, for the help line
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool PictureBox::load(const QString& path)
-{
+bool PictureBox::load(const QString& path) {
     if (isMetafile(path)) {
         error_ = QStringLiteral("%1: metafile pictures (.wmf, .emf) cannot be shown; "
                                 "save the picture as a bitmap (.bmp).")
@@ -72,18 +67,15 @@ bool PictureBox::load(const QString& path)
     return true;
 }
 
-void PictureBox::setBackgroundColor(const QColor& colour)
-{
+void PictureBox::setBackgroundColor(const QColor& colour) {
     background_ = colour;
 }
 
-QSize PictureBox::canvasSize() const
-{
+QSize PictureBox::canvasSize() const {
     return size().expandedTo(QSize(1, 1)); // a QImage needs at least one pixel
 }
 
-QImage PictureBox::blankCanvas() const
-{
+QImage PictureBox::blankCanvas() const {
     QImage canvas(canvasSize(), QImage::Format_RGB32);
     canvas.fill(background_);
     if (!picture_.isNull()) {
@@ -93,8 +85,7 @@ QImage PictureBox::blankCanvas() const
     return canvas;
 }
 
-void PictureBox::followSize()
-{
+void PictureBox::followSize() {
     if (canvas_.size() == canvasSize())
         return;
     QImage canvas = blankCanvas();
@@ -104,14 +95,12 @@ void PictureBox::followSize()
     canvas_ = std::move(canvas);
 }
 
-void PictureBox::clear()
-{
+void PictureBox::clear() {
     canvas_ = blankCanvas();
     update();
 }
 
-void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour)
-{
+void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour) {
     followSize();
     QPainter painter(&canvas_);
     painter.setPen(colour);
@@ -119,9 +108,8 @@ void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour)
     update();
 }
 
-void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline,
-                         Qt::BrushStyle fillStyle, const QColor& fillColour)
-{
+void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline, Qt::BrushStyle fillStyle,
+                         const QColor& fillColour) {
     const QRect box = boxBetween(corner1, corner2);
     followSize();
     QPainter painter(&canvas_);
@@ -134,16 +122,14 @@ void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline,
     update();
 }
 
-void PictureBox::fillBox(QPoint corner1, QPoint corner2, const QColor& colour)
-{
+void PictureBox::fillBox(QPoint corner1, QPoint corner2, const QColor& colour) {
     followSize();
     QPainter painter(&canvas_);
     painter.fillRect(boxBetween(corner1, corner2), colour);
     update();
 }
 
-void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& colour)
-{
+void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& colour) {
     followSize();
     QPainter painter(&canvas_);
     painter.setFont(font());
@@ -152,36 +138,30 @@ void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& col
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
-{
+void PictureBox::paintEvent(QPaintEvent* event) {
     followSize();
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), canvas_, event->rect());
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event)
-{
+void PictureBox::resizeEvent(QResizeEvent* event) {
     followSize();
     QWidget::resizeEvent(event);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
+void PictureBox::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(event->position().toPoint(), event->button());
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event)
-{
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(event->position().toPoint(), event->buttons());
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->position().toPoint(), event->button());
 }
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     emit mouseDoubleClicked(event->position().toPoint(), event->button());
 }
 

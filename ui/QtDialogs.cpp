@@ -8,34 +8,25 @@ namespace ui {
 namespace {
 
 int showBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-            QMessageBox::StandardButton byDefault)
-{
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, buttons,
-                    parent);
+            QMessageBox::StandardButton byDefault) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(byDefault);
     return box.exec();
 }
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget* parent)
-    : parent_(parent)
-{
-}
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
-void QtDialogs::message(const QString& text)
-{
+void QtDialogs::message(const QString& text) {
     showBox(parent_, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool QtDialogs::askYesNo(const QString& text)
-{
-    return showBox(parent_, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+bool QtDialogs::askYesNo(const QString& text) {
+    return showBox(parent_, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void QtDialogs::beep()
-{
+void QtDialogs::beep() {
     QApplication::beep();
 }
 

@@ -26,8 +26,7 @@ struct Lines {
 };
 
 // The first two breaks cut the text into lines; whatever follows the second break is the third.
-Lines measureLines(const QString& text)
-{
+Lines measureLines(const QString& text) {
     Lines lines;
     qsizetype start = 0;
     QRegularExpressionMatchIterator found = kLineBreak.globalMatch(text);
@@ -44,8 +43,7 @@ Lines measureLines(const QString& text)
     return lines;
 }
 
-QString warningFor(int breaks, BreakWarnings warnings)
-{
+QString warningFor(int breaks, BreakWarnings warnings) {
     if (breaks >= 3)
         return QStringLiteral("リターンの使用は２つ以内にして下さい｡(３つ以上使用中)");
     if (warnings == BreakWarnings::Editor) {
@@ -68,10 +66,8 @@ constexpr int kMostShrinks = 10000;
 
 // The box may replace a requested size by one it can render, so a smaller size is asked for in
 // growing steps until the applied size really drops. Empty when no step gets below fs.
-std::optional<double> shrink(double fs, const RequestSize& requestSize)
-{
-    static constexpr std::array kSteps{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8,
-                                       0.9, 1.0, 1.5, 2.0, 3.0, 5.0};
+std::optional<double> shrink(double fs, const RequestSize& requestSize) {
+    static constexpr std::array kSteps{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.5, 2.0, 3.0, 5.0};
     double applied = fs;
     for (double step : kSteps) {
         const double request = fs - step;
@@ -87,9 +83,7 @@ std::optional<double> shrink(double fs, const RequestSize& requestSize)
 }
 
 // Requests the wanted size cut to one decimal, then shrinks while the text does not fit.
-double settle(double wanted, const RequestSize& requestSize,
-              const std::function<bool(double)>& doesNotFit)
-{
+double settle(double wanted, const RequestSize& requestSize, const std::function<bool(double)>& doesNotFit) {
     double fs = requestSize(std::max(Int(wanted * 10) / 10, kSmallestSize));
     for (int shrinks = 0; shrinks < kMostShrinks && fs > 0 && doesNotFit(fs); ++shrinks) {
         const std::optional<double> smaller = shrink(fs, requestSize);
@@ -100,18 +94,16 @@ double settle(double wanted, const RequestSize& requestSize,
     return fs;
 }
 
-QuestionTextFit fitWidget(QWidget* box, const QString& text, QSizeF boxPoints,
-                          BreakWarnings warnings)
-{
-    return fitQuestionText(boxPoints.width(), boxPoints.height(), text,
-                           [box](double size) { return applyPointSize(box, size); }, warnings);
+QuestionTextFit fitWidget(QWidget* box, const QString& text, QSizeF boxPoints, BreakWarnings warnings) {
+    return fitQuestionText(
+        boxPoints.width(), boxPoints.height(), text, [box](double size) { return applyPointSize(box, size); },
+        warnings);
 }
 
 } // namespace
 
 QuestionTextFit fitQuestionText(double width, double height, const QString& text,
-                                const RequestSize& requestSize, BreakWarnings warnings)
-{
+                                const RequestSize& requestSize, BreakWarnings warnings) {
     QuestionTextFit fit;
     const double n = Int((core::halfWidthLength(text) + 1) / 2.0); // full-width characters
     if (n == 0)
@@ -138,18 +130,15 @@ QuestionTextFit fitQuestionText(double width, double height, const QString& text
     return fit;
 }
 
-QuestionTextFit fitQuestionText(QTextEdit* box, QSizeF boxPoints, BreakWarnings warnings)
-{
+QuestionTextFit fitQuestionText(QTextEdit* box, QSizeF boxPoints, BreakWarnings warnings) {
     return fitWidget(box, box->toPlainText(), boxPoints, warnings);
 }
 
-QuestionTextFit fitQuestionText(QPlainTextEdit* box, QSizeF boxPoints, BreakWarnings warnings)
-{
+QuestionTextFit fitQuestionText(QPlainTextEdit* box, QSizeF boxPoints, BreakWarnings warnings) {
     return fitWidget(box, box->toPlainText(), boxPoints, warnings);
 }
 
-QSizeF sizeInPoints(const QWidget* widget)
-{
+QSizeF sizeInPoints(const QWidget* widget) {
     return {toTwips(widget->width()) / 20, toTwips(widget->height()) / 20};
 }
 

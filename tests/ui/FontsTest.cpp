@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(Fonts, OldNamesShowInTheNotoFamilies)
-{
+TEST(Fonts, OldNamesShowInTheNotoFamilies) {
     const QStringList installed = QFontDatabase::families();
     if (!installed.contains("Noto Serif CJK JP") || !installed.contains("Noto Sans CJK JP"))
         GTEST_SKIP() << "the Noto CJK fonts are not installed";
@@ -22,8 +21,7 @@ TEST(Fonts, OldNamesShowInTheNotoFamilies)
     EXPECT_EQ(ui::missingFontsText(), QString());
 }
 
-TEST(Fonts, AppliedSizeIsReadBackAndNeverZero)
-{
+TEST(Fonts, AppliedSizeIsReadBackAndNeverZero) {
     QLabel label;
     label.setFont(ui::oldFont("ＭＳ 明朝", 16.8));
     EXPECT_NEAR(ui::appliedPointSize(label.font()), 16.8, 0.75); // within a pixel at 96 dpi

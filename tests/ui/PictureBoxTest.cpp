@@ -9,13 +9,11 @@
 
 namespace {
 
-QColor shownAt(ui::PictureBox& box, int x, int y)
-{
+QColor shownAt(ui::PictureBox& box, int x, int y) {
     return box.grab().toImage().pixelColor(x, y);
 }
 
-int countOf(const QImage& image, const QRect& area, const QColor& colour)
-{
+int countOf(const QImage& image, const QRect& area, const QColor& colour) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -23,8 +21,7 @@ int countOf(const QImage& image, const QRect& area, const QColor& colour)
     return count;
 }
 
-TEST(PictureBox, KeepsItsDrawingAcrossResizeAndRepaint)
-{
+TEST(PictureBox, KeepsItsDrawingAcrossResizeAndRepaint) {
     ui::PictureBox box;
     box.resize(100, 80);
     box.show();
@@ -53,8 +50,7 @@ TEST(PictureBox, KeepsItsDrawingAcrossResizeAndRepaint)
     EXPECT_EQ(shownAt(box, 10, 10), QColor(0, 0, 0x40));
 }
 
-TEST(PictureBox, DrawsTextInItsFont)
-{
+TEST(PictureBox, DrawsTextInItsFont) {
     ui::PictureBox box;
     box.resize(120, 40);
     box.clear();
@@ -63,8 +59,7 @@ TEST(PictureBox, DrawsTextInItsFont)
     EXPECT_LT(countOf(box.grab().toImage(), QRect(0, 0, 120, 40), Qt::white), 120 * 40);
 }
 
-TEST(PictureBox, LoadsBitmapsDibsAndIconsAtTheirSize)
-{
+TEST(PictureBox, LoadsBitmapsDibsAndIconsAtTheirSize) {
     QTemporaryDir dir;
     QImage figure(12, 7, QImage::Format_RGB32);
     figure.fill(QColor(0, 128, 255));
@@ -84,8 +79,7 @@ TEST(PictureBox, LoadsBitmapsDibsAndIconsAtTheirSize)
     }
 }
 
-TEST(PictureBox, RefusesMetafilesAndMissingFilesWithAReason)
-{
+TEST(PictureBox, RefusesMetafilesAndMissingFilesWithAReason) {
     QTemporaryDir dir;
     QFile placeable(dir.filePath("plan.dat"));
     ASSERT_TRUE(placeable.open(QIODevice::WriteOnly));
@@ -108,8 +102,7 @@ TEST(PictureBox, RefusesMetafilesAndMissingFilesWithAReason)
     EXPECT_EQ(box.size(), QSize(30, 20));
 }
 
-TEST(PictureBox, ReportsMousePositionsInTheBox)
-{
+TEST(PictureBox, ReportsMousePositionsInTheBox) {
     ui::PictureBox box;
     box.resize(100, 80);
     box.show();
@@ -118,8 +111,8 @@ TEST(PictureBox, ReportsMousePositionsInTheBox)
     QSignalSpy released(&box, &ui::PictureBox::mouseReleased);
 
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(7, 9));
-    QMouseEvent move(QEvent::MouseMove, QPointF(20, 21), box.mapToGlobal(QPointF(20, 21)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 21), box.mapToGlobal(QPointF(20, 21)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &move);
     QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(30, 31));
 

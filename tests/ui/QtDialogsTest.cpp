@@ -9,8 +9,7 @@
 namespace {
 
 // Presses a button of the message box as soon as its modal loop runs, and notes its text.
-void pressWhenShown(QMessageBox::StandardButton which, QString* shownText)
-{
+void pressWhenShown(QMessageBox::StandardButton which, QString* shownText) {
     QTimer::singleShot(0, [which, shownText] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -19,8 +18,7 @@ void pressWhenShown(QMessageBox::StandardButton which, QString* shownText)
     });
 }
 
-TEST(QtDialogs, AnswersWithTheButtonPressed)
-{
+TEST(QtDialogs, AnswersWithTheButtonPressed) {
     ui::QtDialogs dialogs;
     QString shown;
 

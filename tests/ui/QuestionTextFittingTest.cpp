@@ -19,8 +19,7 @@ struct ScriptedBox {
     std::function<double(double)> renders = [](double requested) { return requested; };
     std::vector<double> requests;
 
-    ui::RequestSize request()
-    {
+    ui::RequestSize request() {
         return [this](double size) {
             requests.push_back(size);
             return renders(size);
@@ -28,8 +27,7 @@ struct ScriptedBox {
     }
 };
 
-QString units(int n, QChar c = QLatin1Char('A'))
-{
+QString units(int n, QChar c = QLatin1Char('A')) {
     return QString(n, c);
 }
 
@@ -40,11 +38,10 @@ struct FitCase {
     double size;
 };
 
-TEST(QuestionTextFitting, OneLineShrinksUntilTheTextFits)
-{
+TEST(QuestionTextFitting, OneLineShrinksUntilTheTextFits) {
     // In a box 300 points wide a row holds 10 full-width characters up to 300 / 10.5 = 28.57 pt.
     const FitCase cases[] = {
-        {units(20), 41, 34.8, 28.5},              // n = 10 on one row; the first size is 0.85 H
+        {units(20), 41, 34.8, 28.5},                  // n = 10 on one row; the first size is 0.85 H
         {units(100, QChar(0x3042)), 200, 24.4, 21.2}, // n = 100: 8 rows of 13 at 21.2, 7 at 21.3
     };
     for (const FitCase& c : cases) {
@@ -58,8 +55,7 @@ TEST(QuestionTextFitting, OneLineShrinksUntilTheTextFits)
     }
 }
 
-TEST(QuestionTextFitting, MultiLineFitsTheLongestLine)
-{
+TEST(QuestionTextFitting, MultiLineFitsTheLongestLine) {
     // Width 300: a longest line of 20 units fits up to 28.57 pt, one of 21 only up to 26.09 pt.
     const FitCase cases[] = {
         {units(20) + "\n" + units(4), 81, 34.4, 28.5},                     // two lines: H 0.85 / 2
@@ -80,8 +76,7 @@ TEST(QuestionTextFitting, MultiLineFitsTheLongestLine)
     }
 }
 
-TEST(QuestionTextFitting, WarnsAboutLineBreaks)
-{
+TEST(QuestionTextFitting, WarnsAboutLineBreaks) {
     struct WarningCase {
         QString text;
         BreakWarnings warnings;
@@ -102,16 +97,14 @@ TEST(QuestionTextFitting, WarnsAboutLineBreaks)
     };
     for (const WarningCase& c : cases) {
         ScriptedBox box;
-        const ui::QuestionTextFit fit =
-            ui::fitQuestionText(348.6, 42.6, c.text, box.request(), c.warnings);
+        const ui::QuestionTextFit fit = ui::fitQuestionText(348.6, 42.6, c.text, box.request(), c.warnings);
         EXPECT_EQ(fit.caption, c.caption) << c.text.toStdString();
         EXPECT_EQ(fit.beep, c.beep) << c.text.toStdString();
         EXPECT_TRUE(fit.size.has_value());
     }
 }
 
-TEST(QuestionTextFitting, EmptyTextOrBoxLeavesTheFontAlone)
-{
+TEST(QuestionTextFitting, EmptyTextOrBoxLeavesTheFontAlone) {
     ScriptedBox box;
     EXPECT_FALSE(ui::fitQuestionText(300, 40, QString(), box.request()).size.has_value());
     const ui::QuestionTextFit flat = ui::fitQuestionText(300, 0, "問\n題\n文\nです", box.request());
@@ -120,8 +113,7 @@ TEST(QuestionTextFitting, EmptyTextOrBoxLeavesTheFontAlone)
     EXPECT_TRUE(box.requests.empty());
 }
 
-TEST(QuestionTextFitting, ShrinkStepsGrowUntilTheAppliedSizeDrops)
-{
+TEST(QuestionTextFitting, ShrinkStepsGrowUntilTheAppliedSizeDrops) {
     // The box renders only 26.5 and 30 points, whichever is nearer.
     ScriptedBox box;
     box.renders = [](double requested) { return requested >= 28.25 ? 30.0 : 26.5; };
@@ -134,8 +126,7 @@ TEST(QuestionTextFitting, ShrinkStepsGrowUntilTheAppliedSizeDrops)
     EXPECT_DOUBLE_EQ(fit.size.value(), 26.5);
 }
 
-TEST(QuestionTextFitting, EndsWhateverTheBoxReports)
-{
+TEST(QuestionTextFitting, EndsWhateverTheBoxReports) {
     // A box that never changes its size: one round of steps, then the fit gives up.
     ScriptedBox stuck;
     stuck.renders = [](double) { return 30.0; };
@@ -156,8 +147,7 @@ TEST(QuestionTextFitting, EndsWhateverTheBoxReports)
     EXPECT_LT(ui::fitQuestionText(1, 41, units(20), creeping.request()).size.value(), 30);
 }
 
-TEST(QuestionTextFitting, FitsRealBoxesWithTheSizeTheyApply)
-{
+TEST(QuestionTextFitting, FitsRealBoxesWithTheSizeTheyApply) {
     QPlainTextEdit plain;
     plain.setFont(ui::oldFont("標準明朝", 16.8));
     plain.setPlainText("日本で一番高い山の名前は何ですか。\n次の中から選びなさい。");
