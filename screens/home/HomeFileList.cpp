@@ -1,0 +1,183 @@
+// The list of question sets, five to a page, and the drive and directory lists above it.
+#include "screens/home/HomeWindow.h"
+
+#include "core/QuestionSetFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace screens {
+
+namespace {
+
+const QString kParentEntry = QStringLiteral("..");
+const QString kDriveNotReady = QStringLiteral("エラー 68: : ドライブの準備ができていません.");
+const QString kPathNotFound = QStringLiteral("エラー 76: パスが見つかりません.");
+
+bool canList(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+} // namespace
+
+void HomeWindow::readFileList() {
+    // Name filters of QDir match in any letter case: EIGO.MON is listed as eigo.mon is.
+    File1 = QDir(listDir_).entryList({QStringLiteral("*.mon")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QString HomeWindow::listEntry(int n) const {
+    return n >= 0 && n < File1.size() ? File1[n] : QString();
+}
+
+QString HomeWindow::entryPath(const QString& entry) const {
+    return QDir(listDir_).filePath(entry);
+}
+
+void HomeWindow::FillPage() {
+    paintRow(SelRow_, false);
+    readFileList();
+    for (int i = 0; i <= 4; ++i) {
+        const int r = i + 1;
+        const int n = PageNo_ * 5 + i;
+        const QString entry = listEntry(n);
+        Label1[r]->setText(QString::number(n));
+        Label2[r]->setText(entry);
+        if (entry.isEmpty()) {
+            Label3[r]->setText(QStringLiteral("0"));
+            Label4[r]->clear();
+            Label5[r]->clear();
+            continue;
+        }
+        // Only the two header lines of the shown sets are read; an unreadable one shows empty.
+        const core::QuestionSetHeader head = core::ReadQuestionSetHeader(entryPath(entry));
+        Label3[r]->setText(QString::number(head.Nmax));
+        Label4[r]->setText(head.Taitoru);
+        Label5[r]->setText(head.Janru);
+        Label11[r]->setText(QStringLiteral("攻略法"));
+    }
+}
+
+void HomeWindow::PrevPage() {
+    PageNo_ = qint16(std::max(0, PageNo_ - 1));
+    leavePage(0);
+}
+
+void HomeWindow::NextPage() {
+    ++PageNo_;
+    if (SelState_ == -1 && listEntry(PageNo_ * 5).isEmpty())
+        --PageNo_; // repeated 次頁 stops at the last page
+    leavePage(-1);
+}
+
+void HomeWindow::leavePage(qint16 newSelState) {
+    FillPage();
+    Command3->setText(QStringLiteral("Fa選択"));
+    refreshSetPath();
+    SelState_ = newSelState;
+    Label14->hide();
+    clearTallies();
+}
+
+void HomeWindow::refreshSetPath() {
+    const QString dir = listDir_.endsWith(QLatin1Char('/')) ? listDir_ : listDir_ + QLatin1Char('/');
+    SetPath_ = dir + selectedName_;
+    Label10->setText(SetPath_);
+}
+
+void HomeWindow::clearTallies() {
+    for (int s = 0; s < 3; ++s) {
+        Label6[s]->setText(QStringLiteral("0"));
+        Label8[s]->setText(QStringLiteral("0"));
+    }
+}
+
+void HomeWindow::clearSelection() {
+    d_.set.MonFile.clear();
+    selectedName_.clear();
+    SetLoaded_ = 0;
+}
+
+void HomeWindow::fillDriveList() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            roots << volume.rootPath();
+    }
+    if (roots.isEmpty())
+        roots << QDir::rootPath();
+    roots.sort();
+    roots.removeDuplicates();
+    Drive1->clear();
+    Drive1->addItems(roots);
+    Drive1->setCurrentText(driveOf(listDir_));
+}
+
+QString HomeWindow::driveOf(const QString& path) const {
+    QString best = QDir::rootPath();
+    for (int i = 0; i < Drive1->count(); ++i) {
+        const QString root = Drive1->itemText(i);
+        const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+        if ((path == root || path.startsWith(prefix)) && root.size() > best.size())
+            best = root;
+    }
+    return best;
+}
+
+void HomeWindow::fillDirectoryList() {
+    Dir1->clear();
+    const QDir dir(listDir_);
+    if (!dir.isRoot())
+        Dir1->addItem(kParentEntry);
+    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    Dir1->setToolTip(listDir_);
+}
+
+void HomeWindow::DriveChanged(int index) {
+    const QString root = Drive1->itemText(index);
+    if (!canList(root)) {
+        dialogs_.message(kDriveNotReady);
+        Drive1->setCurrentText(driveOf(listDir_));
+        return;
+    }
+    // Each drive keeps the directory it showed last, as a drive's current directory does.
+    const QString remembered = driveDirectory_.value(root);
+    DirChanged(canList(remembered) ? remembered : root);
+    SelState_ = 0;
+    clearSelection();
+    Command3->setText(QStringLiteral("Dr選択"));
+}
+
+void HomeWindow::dirItemActivated(QListWidgetItem* item) {
+    const QString target = QDir::cleanPath(QDir(listDir_).absoluteFilePath(item->text()));
+    if (!canList(target)) {
+        dialogs_.message(kPathNotFound);
+        fillDirectoryList();
+        return;
+    }
+    DirChanged(target);
+}
+
+void HomeWindow::DirChanged(const QString& path) {
+    if (path != listDir_) {
+        listDir_ = path;
+        driveDirectory_.insert(driveOf(path), path);
+        fillDirectoryList();
+        Drive1->setCurrentText(driveOf(path));
+        emit listDirectoryEntered(path);
+    }
+    // The selection goes first, so that Label10 shows the new directory without the old name.
+    SelState_ = 0;
+    clearSelection();
+    PageNo_ = 0;
+    FillPage();
+    Command3->setText(QStringLiteral("Fa選択"));
+    refreshSetPath();
+}
+
+} // namespace screens
