@@ -1,0 +1,138 @@
+// Damaged and hostile question sets and personal files: each says what is wrong in the loader's
+// own words, loads what can be read, and never reads or writes past the shared arrays.
+#include "FileFixtures.h"
+#include "support/ScriptedDialogs.h"
+
+#include "core/Cp932.h"
+#include "core/QuestionSetFile.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace testing_files;
+using core::SharedData;
+using testing_support::ScriptedDialogs;
+
+namespace {
+
+std::string str(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
+
+QStringList damagedMessages(std::initializer_list<int> errors) {
+    QStringList out;
+    for (int e : errors)
+        out << damagedSetMessage(e);
+    return out;
+}
+
+struct Loaded {
+    SharedData d;
+    ScriptedDialogs dialogs;
+};
+
+std::unique_ptr<Loaded> load(const QString& monFile) {
+    auto l = std::make_unique<Loaded>();
+    l->d.set.MonFile = monFile;
+    l->d.record.KojinStat = 1;
+    core::LoadQuestionSet(l->d, l->dialogs);
+    return l;
+}
+
+} // namespace
+
+// The table of tests/fixtures/broken/README.md.
+TEST(DamagedFiles, BrokenFixturesReportWhatTheyMust) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> errors;
+        qint16 nmax;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {62, 62}, 0},
+        {"missing-question", {62}, 3},
+        {"short-line", {13, 13}, 2},
+        {"not-a-number", {13, 13}, 0},
+        {"huge-count", {6, 13}, 0},
+        {"negative-count", {9}, 0},
+        {"extra-line", {}, 1},
+        {"unclosed-quote", {13}, 1},
+        {"bad-record", {9, 9}, 2},
+        {"cut-record", {62, 62, 62}, 1},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString mon = copyFixtures(dir, {QStringLiteral("broken/%1.mon").arg(c.name)});
+        copyFixtures(dir, {QStringLiteral("broken/%1.000").arg(c.name)});
+        const auto l = load(mon);
+        EXPECT_EQ(l->dialogs.messages, damagedMessages(c.errors)) << c.name << ": " << str(l->dialogs.messages);
+        EXPECT_EQ(l->d.set.Nmax, c.nmax) << c.name;
+        EXPECT_EQ(l->d.record.KojinStat, QFileInfo::exists(dir.filePath(QStringLiteral("%1.000").arg(c.name))) ? 0 : 2)
+            << c.name;
+    }
+}
+
+TEST(DamagedFiles, ReadsWhatStandsBesideTheDamage) {
+    QTemporaryDir dir;
+    const auto shifted = load(copyFixtures(dir, {"broken/unclosed-quote.mon"}));
+    EXPECT_EQ(shifted->d.set.Taitoru, core::FieldValue::text("題名\r\n0,"));
+    EXPECT_EQ(shifted->d.set.Mondai[1], "q1");
+
+    const auto missing = load(copyFixtures(dir, {"broken/missing-question.mon"}));
+    EXPECT_EQ(missing->d.set.Mondai[2], "q2");
+
+    // A strategy past the table and a setting past the three settings are not taken.
+    const auto record = load(copyFixtures(dir, {"broken/bad-record.mon", "broken/bad-record.000"}));
+    EXPECT_EQ(record->d.record.Senryaku, 0);
+    EXPECT_EQ(record->d.record.Hsettei[1], 1);
+    EXPECT_EQ(record->d.record.Hhindo[1], 100);
+    EXPECT_EQ(record->d.record.Hhindo[2], 60);
+    EXPECT_EQ(record->d.record.Hsettei[2], 2);
+}
+
+TEST(DamagedFiles, CountAboveTheArraysLoadsThreeHundred) {
+    QTemporaryDir dir;
+    QByteArray bytes = "301,\"j24\",\"t\"\r\n0,\"\",\"g\"\r\n";
+    for (int i = 1; i <= 301; ++i)
+        bytes += "10,\"a\",\"q" + QByteArray::number(i) + "\"\r\n";
+    const QString mon = dir.filePath("big.mon");
+    writeBytes(mon, bytes);
+    const auto l = load(mon);
+    EXPECT_EQ(l->dialogs.messages, damagedMessages({9})) << str(l->dialogs.messages);
+    EXPECT_EQ(l->d.set.Nmax, 300);
+    EXPECT_EQ(l->d.set.Mondai[300], "q300");
+    EXPECT_TRUE(l->d.set.Mondai[301].isEmpty());
+    EXPECT_EQ(l->d.record.Hgohin[0], 30000);
+}
+
+TEST(DamagedFiles, FiftyMegabyteFilesEndInTime) {
+    QTemporaryDir dir;
+    // A well-formed set of 300 huge questions.
+    const QString big = dir.filePath("big.mon");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(core::cp932::encode("300,\"j24\",\"大きい\"\r\n0,\"\",\"g\"\r\n").bytes);
+        const QByteArray text(170 * 1024, 'x');
+        for (int i = 1; i <= 300; ++i)
+            f.write("10,\"a\",\"" + QByteArray::number(i) + text + "\"\r\n");
+    }
+    ASSERT_GT(QFileInfo(big).size(), 50 * 1000 * 1000);
+    const auto l = load(big);
+    EXPECT_TRUE(l->dialogs.messages.isEmpty()) << str(l->dialogs.messages);
+    EXPECT_EQ(l->d.set.Nmax, 300);
+    EXPECT_TRUE(l->d.set.Mondai[300].startsWith("300xxx"));
+    const core::QuestionSetHeader header = core::ReadQuestionSetHeader(big);
+    EXPECT_TRUE(header.readable);
+    EXPECT_EQ(header.Taitoru, "大きい");
+
+    // 50 MB of noise: said, never a crash.
+    const QString noise = dir.filePath("noise.mon");
+    QByteArray bytes(50 * 1000 * 1000, '\0');
+    QRandomGenerator random(7);
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    writeBytes(noise, bytes);
+    const auto n = load(noise);
+    EXPECT_LE(n->d.set.Nmax, core::kMaxQuestions);
+    EXPECT_GE(n->d.set.Nmax, 0);
+    core::ReadQuestionSetHeader(noise);
+}

@@ -1,0 +1,206 @@
+#include "FileFixtures.h"
+#include "support/ScriptedDialogs.h"
+
+#include "core/Cp932.h"
+#include "core/PersonalFile.h"
+#include "core/QuestionSetFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_files;
+using core::SharedData;
+using testing_support::ScriptedDialogs;
+
+namespace {
+
+void load(SharedData& d, ScriptedDialogs& dialogs, const QString& monFile) {
+    d.set.MonFile = monFile;
+    d.record.KojinStat = 1;
+    core::LoadQuestionSet(d, dialogs);
+}
+
+QStringList numbered(int from, int to) {
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QStringLiteral("q%1").arg(i);
+    return out;
+}
+
+// A set with these question texts, question i at frequency 10 × i, saved with its record.
+void writeSetWithRecord(const QString& mon, const QStringList& texts) {
+    SharedData d;
+    d.set.MonFile = mon;
+    d.set.Zokusei = "j24";
+    d.set.Nmax = qint16(texts.size());
+    for (int i = 1; i <= texts.size(); ++i) {
+        d.set.Mondai[i] = texts[i - 1];
+        d.record.Hhindo[i] = qint16(10 * i);
+        d.record.Hsettei[i] = 2;
+    }
+    ASSERT_TRUE(core::SaveQuestionSet(d).isWritten());
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+}
+
+// Rewrites the set file only, with the given question texts.
+void rewriteQuestions(const QString& mon, const QStringList& texts) {
+    SharedData d;
+    d.set.MonFile = mon;
+    d.set.Zokusei = "j24";
+    d.set.Nmax = qint16(texts.size());
+    for (int i = 0; i < texts.size(); ++i)
+        d.set.Mondai[i + 1] = texts[i];
+    ASSERT_TRUE(core::SaveQuestionSet(d).isWritten());
+}
+
+} // namespace
+
+TEST(PersonalFile, NameIsTheSetWithTheMemberCode) {
+    EXPECT_EQ(core::personalFileName("C:\\Q\\EIGO.mon", "012"), "C:\\Q\\EIGO.012");
+    EXPECT_EQ(core::personalFileName("kotoba.mon", "000"), "kotoba.000");
+}
+
+TEST(PersonalFile, SaveWritesTheRecordLayoutByteForByte) {
+    QTemporaryDir dir;
+    copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
+    const CurrentDirectory here(dir.path());
+    SharedData d;
+    ScriptedDialogs dialogs;
+    load(d, dialogs, "kotoba.mon");
+    ASSERT_TRUE(dialogs.messages.isEmpty());
+    QFile::remove("kotoba.000");
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    EXPECT_EQ(readBytes("kotoba.000"), readBytes(fixturePath("sets/kotoba.000")));
+}
+
+TEST(PersonalFile, DefaultsForANewRecord) {
+    SharedData d;
+    d.set.Nmax = 300;
+    d.set.Zokusei = "t24";
+    d.record.Junjo = "作成順出題";
+    d.record.Hhindo[300] = 7;
+    d.record.RirekiHou[30] = "広域";
+    d.record.Kaisu = 5;
+    d.record.Shutsudai = 3;
+    core::InitPersonalData(d);
+    EXPECT_EQ(d.record.Hgohin[0], 30000);
+    EXPECT_EQ(d.record.Kaisu, 0);
+    EXPECT_EQ(d.record.Shutsudai, 8);
+    EXPECT_EQ(d.record.Hhindo[300], 100);
+    EXPECT_EQ(d.record.Hsettei[300], 1);
+    EXPECT_EQ(d.record.RirekiBi[30], "--/--/--.++:++");
+    EXPECT_TRUE(d.record.RirekiHou[30].isEmpty());
+    EXPECT_EQ(d.record.Junjo, "作成順出題"); // kept
+    EXPECT_EQ(d.set.ShuPat, "t??");
+    EXPECT_EQ(d.set.Zokusei, "j24");
+}
+
+TEST(PersonalFile, GuardsRefuseAPlainlyDamagedRecord) {
+    struct Case {
+        qint16 kaisu;
+        qint32 hgohin1;
+        qint16 zeroAt; // question whose frequency is 0, or 0 for none
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, {}},
+        {1, 0, 0, "記録しようとしましたが　Hgohin&(1)=0　なのでﾊﾟｽします。状況を作者に報告してください"},
+        {1, 250, 2,
+         "記録しようとしましたが　Hhindo%(iz) = 0　を検出しましたのでﾊﾟｽします。状況を作者に報告してください"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString mon = copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
+        SharedData d;
+        ScriptedDialogs dialogs;
+        load(d, dialogs, mon);
+        d.record.Kaisu = c.kaisu;
+        d.record.Hgohin[1] = c.hgohin1;
+        if (c.zeroAt)
+            d.record.Hhindo[c.zeroAt] = 0;
+        const QByteArray before = readBytes(dir.filePath("kotoba.000"));
+        const core::WriteResult result = core::SavePersonalFile(d, dialogs);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(result.isWritten());
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_NE(readBytes(dir.filePath("kotoba.000")), before);
+        } else {
+            EXPECT_TRUE(result.isRefused());
+            EXPECT_EQ(dialogs.messages, QStringList{c.message});
+            EXPECT_EQ(readBytes(dir.filePath("kotoba.000")), before);
+        }
+    }
+}
+
+TEST(PersonalFile, EmptyFontIsWrittenAsTheStandardFont) {
+    QTemporaryDir dir;
+    SharedData d;
+    d.set.MonFile = dir.filePath("a.mon");
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    EXPECT_EQ(d.record.FontMei, "標準明朝");
+    EXPECT_TRUE(core::cp932::decode(readBytes(dir.filePath("a.000"))).contains("\r\n\"標準明朝\",0,\" 0\"\r\n"));
+}
+
+TEST(PersonalFile, UnwritableTextKeepsTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString mon = copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
+    SharedData d;
+    ScriptedDialogs dialogs;
+    load(d, dialogs, mon);
+    const QByteArray before = readBytes(dir.filePath("kotoba.000"));
+    d.record.Hrireki[2] = QStringLiteral("𠮷");
+    const core::WriteResult result = core::SavePersonalFile(d, dialogs);
+    ASSERT_TRUE(result.isFailed());
+    EXPECT_EQ(result.error()->file, dir.filePath("kotoba.000"));
+    EXPECT_EQ(result.error()->text, QStringLiteral("𠮷"));
+    EXPECT_EQ(readBytes(dir.filePath("kotoba.000")), before);
+}
+
+TEST(PersonalFile, RecordsFollowTheirQuestionsByText) {
+    QTemporaryDir dir;
+    const QString mon = dir.filePath("n.mon");
+
+    // 20 records, 21 questions: a new question inserted at position 5.
+    writeSetWithRecord(mon, numbered(1, 20));
+    QStringList inserted = numbered(1, 20);
+    inserted.insert(4, "new");
+    rewriteQuestions(mon, inserted);
+    {
+        SharedData d;
+        ScriptedDialogs dialogs;
+        load(d, dialogs, mon);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(d.record.Hhindo[4], 40);
+        EXPECT_EQ(d.record.Hhindo[5], 100);
+        EXPECT_EQ(d.record.Hsettei[5], 1);
+        EXPECT_EQ(d.record.Hhindo[6], 50);
+        EXPECT_EQ(d.record.Hhindo[21], 200);
+    }
+
+    // 21 records, 20 questions: question 1 deleted. Only 20 records are read, so the last question
+    // keeps its defaults.
+    writeSetWithRecord(mon, numbered(1, 21));
+    rewriteQuestions(mon, numbered(2, 21));
+    {
+        SharedData d;
+        ScriptedDialogs dialogs;
+        load(d, dialogs, mon);
+        EXPECT_EQ(d.record.Hhindo[1], 20);
+        EXPECT_EQ(d.record.Hhindo[19], 200);
+        EXPECT_EQ(d.record.Hhindo[20], 100);
+    }
+
+    // Two questions with one text: a record stays at its own position when the text matches
+    // there, otherwise it goes to the first question with that text.
+    writeSetWithRecord(mon, {"a", "b", "a"});
+    rewriteQuestions(mon, {"b", "a", "a"});
+    {
+        SharedData d;
+        ScriptedDialogs dialogs;
+        load(d, dialogs, mon);
+        EXPECT_EQ(d.record.Hhindo[1], 20);
+        EXPECT_EQ(d.record.Hhindo[2], 10);
+        EXPECT_EQ(d.record.Hhindo[3], 30);
+    }
+}
