@@ -39,9 +39,13 @@ GameEngine::GameEngine(core::SharedData& data, core::Dialogs& dialogs, RandomSou
     initialise();
 }
 
-void GameEngine::setFigureWindowHooks(core::FigureWindowHooks hooks) { m_figureHooks = std::move(hooks); }
+void GameEngine::setFigureWindowHooks(core::FigureWindowHooks hooks) {
+    m_figureHooks = std::move(hooks);
+}
 
-int GameEngine::blockSize() const { return std::clamp(d.set.Tate * d.set.Yoko, 0, kMaxButtons); }
+int GameEngine::blockSize() const {
+    return std::clamp(d.set.Tate * d.set.Yoko, 0, kMaxButtons);
+}
 
 void GameEngine::initialise() {
     m_state = GameState{};
@@ -229,7 +233,9 @@ void GameEngine::placeAnswers() {
     }
 }
 
-void GameEngine::placeAnswersAgain() { placeAnswers(); }
+void GameEngine::placeAnswersAgain() {
+    placeAnswers();
+}
 
 const QString& GameEngine::answerOn(int k) const {
     return d.set.Kaito[m_state.Junban[m_state.Haichi[k] + m_state.Kiten]];
@@ -298,11 +304,17 @@ bool GameEngine::questionRunning() const {
     return m_state.phase == GamePhase::Asking || m_state.phase == GamePhase::AwaitingConfirmation;
 }
 
-int GameEngine::currentQuestion() const { return m_state.Toimon[m_state.Toi]; }
+int GameEngine::currentQuestion() const {
+    return m_state.Toimon[m_state.Toi];
+}
 
-QString& GameEngine::currentLine() { return m_state.Kekka[m_state.Kekkagyo]; }
+QString& GameEngine::currentLine() {
+    return m_state.Kekka[m_state.Kekkagyo];
+}
 
-void GameEngine::showResultLine() { m_view.Label8 = currentLine(); }
+void GameEngine::showResultLine() {
+    m_view.Label8 = currentLine();
+}
 
 void GameEngine::setAllAnswersEnabled(bool enabled) {
     for (int k = 1; k <= blockSize(); ++k)
@@ -326,8 +338,12 @@ int GameEngine::randomPosition(int n) {
     return std::clamp(static_cast<int>(core::Int(n * m_random() + 1)), 1, n);
 }
 
-std::optional<QString> GameEngine::takeWindowCaption() { return std::exchange(m_view.windowCaption, std::nullopt); }
+std::optional<QString> GameEngine::takeWindowCaption() {
+    return std::exchange(m_view.windowCaption, std::nullopt);
+}
 
-bool GameEngine::takeFlashRequest() { return std::exchange(m_view.flashRequested, false); }
+bool GameEngine::takeFlashRequest() {
+    return std::exchange(m_view.flashRequested, false);
+}
 
 } // namespace screens

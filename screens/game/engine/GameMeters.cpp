@@ -12,7 +12,9 @@ namespace screens {
 namespace {
 
 // A bar never vanishes: a computed width of 0 or less is drawn 1 twip wide.
-int barWidth(double w) { return std::max(1, static_cast<int>(core::nearest(w))); }
+int barWidth(double w) {
+    return std::max(1, static_cast<int>(core::nearest(w)));
+}
 
 // One pair around a zero point: an increase grows to the left and ends at the zero point,
 // a decrease grows to the right from it; the idle bar of the pair stays 1 twip wide.

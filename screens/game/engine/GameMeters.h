@@ -4,8 +4,8 @@
 
 namespace screens {
 
-constexpr int kTextMeterLeft = 1080;   // left edge of the meters in the text game window
-constexpr int kMeterRange = 7320;      // full range of each meter pair, in twips
+constexpr int kTextMeterLeft = 1080; // left edge of the meters in the text game window
+constexpr int kMeterRange = 7320;    // full range of each meter pair, in twips
 
 // What the meters are drawn from.
 struct MeterInputs {

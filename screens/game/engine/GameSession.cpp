@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kReviewQuestions = 8;
 
-qint16 toTwips16(int v) { return static_cast<qint16>(std::clamp(v, -32768, 32767)); }
+qint16 toTwips16(int v) {
+    return static_cast<qint16>(std::clamp(v, -32768, 32767));
+}
 
 std::array<qint16, 4> stored(const Placement& p) {
     return {toTwips16(p.left), toTwips16(p.top), toTwips16(p.width), toTwips16(p.height)};
@@ -45,7 +47,8 @@ void GameEngine::endGame(int questionsOfGame) {
         return;
     // A game that committed nothing leaves no history entry.
     if (questionsOfGame > 0) {
-        core::GameEnd(d.record, d.set.Nmax, s.Zangokei, questionsOfGame, core::strategyName(d), gameDateText());
+        core::GameEnd(d.record, d.set.Nmax, s.Zangokei, questionsOfGame, core::strategyName(d),
+                      gameDateText());
         s.Ruikei = 0;
         s.Zangokei = 0;
         saveRecord();
@@ -66,7 +69,8 @@ void GameEngine::endGame(int questionsOfGame) {
 
 // No question of the set may be asked: the game ends with what it has committed so far.
 void GameEngine::stopForNoEligibleQuestion() {
-    m_dialogs.message(QStringLiteral("出題できる問題がありません。攻略法または各問の出題設定を確認して下さい。"));
+    m_dialogs.message(
+        QStringLiteral("出題できる問題がありません。攻略法または各問の出題設定を確認して下さい。"));
     setAllAnswersEnabled(false);
     endGame(m_state.Toi + m_state.Sumi - 1);
 }
@@ -88,7 +92,8 @@ void GameEngine::storePlacementsAndSave(const WindowPlacements& placements) {
 void GameEngine::closeGame(const WindowPlacements& placements) {
     if (questionRunning())
         return;
-    m_view.Text1 = QStringLiteral("終了しました　　　　　　　　　　　　　再度挑戦は［出題準備］後［スタート］");
+    m_view.Text1 =
+        QStringLiteral("終了しました　　　　　　　　　　　　　再度挑戦は［出題準備］後［スタート］");
     storePlacementsAndSave(placements);
     m_view.Label1 = QStringLiteral("残秒");
     m_view.Text2Visible = false;
@@ -136,10 +141,10 @@ void GameEngine::showSettingsLine() {
     const auto count = [&](int k) { return core::plainNumber(t.SetteiSu[k]); };
     const auto mean = [&](int k) { return core::plainNumber(t.SetteiHeikin[k] / 10.0); };
     m_view.windowCaption = QStringLiteral("　現在の設定　 攻略法= ") + core::strategyName(d) +
-                           QStringLiteral("  ・・・　 禁止= ") + count(0) + QStringLiteral(" 問( ") + mean(0) +
-                           QStringLiteral(" )  　　 自動= ") + count(1) + QStringLiteral(" 問( ") + mean(1) +
-                           QStringLiteral(" ) 　  　最高= ") + count(2) + QStringLiteral(" 問( ") + mean(2) +
-                           QStringLiteral(" )");
+                           QStringLiteral("  ・・・　 禁止= ") + count(0) + QStringLiteral(" 問( ") +
+                           mean(0) + QStringLiteral(" )  　　 自動= ") + count(1) + QStringLiteral(" 問( ") +
+                           mean(1) + QStringLiteral(" ) 　  　最高= ") + count(2) + QStringLiteral(" 問( ") +
+                           mean(2) + QStringLiteral(" )");
     m_view.Text1 = QStringLiteral("ゲーム挑戦は［出題準備］後［スタート］");
 }
 
@@ -163,8 +168,12 @@ bool GameEngine::endProgram(const WindowPlacements& placements, const HomeScreen
         QStringLiteral("ファイル記録等が出来ていないようですが、このまま終了してよろしいですか。？"));
 }
 
-RestoredPlacement GameEngine::savedGameWindowPlacement() const { return restored(d.record.MadoA, 100); }
+RestoredPlacement GameEngine::savedGameWindowPlacement() const {
+    return restored(d.record.MadoA, 100);
+}
 
-RestoredPlacement GameEngine::savedFigureWindowPlacement() const { return restored(d.record.MadoC, 1); }
+RestoredPlacement GameEngine::savedFigureWindowPlacement() const {
+    return restored(d.record.MadoC, 1);
+}
 
 } // namespace screens

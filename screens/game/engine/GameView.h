@@ -19,9 +19,9 @@ struct MeterBar {
 struct GameMeters {
     std::array<MeterBar, 3> Label3{};
     std::array<MeterBar, 3> Label4{};
-    int Label4cLeft = 0;     // the zero mark
-    QString Label3Caption;   // caption of the increase scale Label3(0), empty before a question
-    QString Label4Caption;   // caption of the decrease scale Label4(0)
+    int Label4cLeft = 0;   // the zero mark
+    QString Label3Caption; // caption of the increase scale Label3(0), empty before a question
+    QString Label4Caption; // caption of the decrease scale Label4(0)
 };
 
 struct AnswerButton {
@@ -50,14 +50,14 @@ struct GameView {
     bool Command17Enabled = false;
     ButtonArray<AnswerButton> Command1{};
     quint32 Frame1BackColor = 0x400000;
-    bool Frame4Visible = false;   // review panel
+    bool Frame4Visible = false; // review panel
     bool Text2Visible = false;
     QString Text2;
     bool Text3Visible = false;
     QString Text3;
     QString Label8 = QStringLiteral("解答結果");
     GameMeters meters;
-    bool timerRunning = false;    // the window runs its 500 ms timer while this is set
+    bool timerRunning = false; // the window runs its 500 ms timer while this is set
 
     // Set by the engine, cleared by the window through GameEngine::take...().
     std::optional<QString> windowCaption; // new window caption (status line)

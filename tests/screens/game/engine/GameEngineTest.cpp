@@ -172,7 +172,8 @@ TEST(GameEngine, SetWithNoAskableQuestionEndsCleanly) {
     GameFixture g(12, 100, 0);
     g.startGame();
     EXPECT_EQ(g.dialogs.messages,
-              QStringList{QStringLiteral("出題できる問題がありません。攻略法または各問の出題設定を確認して下さい。")});
+              QStringList{QStringLiteral(
+                  "出題できる問題がありません。攻略法または各問の出題設定を確認して下さい。")});
     EXPECT_EQ(g.engine->phase(), GamePhase::Ended);
     EXPECT_FALSE(g.view().timerRunning);
     EXPECT_EQ(g.d.record.Kaisu, 0);
@@ -228,7 +229,7 @@ TEST(GameEngine, MetersAfterTheFirstTick) {
 TEST(GameEngine, RemainingTimeColours) {
     GameFixture g(8);
     g.startGame();
-    const std::pair<int, quint32> steps[] = {{9, 0xFFFF44}, {1, 0x44FF44}, {19, 0x44FF44},
+    const std::pair<int, quint32> steps[] = {{9, 0xFFFF44}, {1, 0x44FF44},  {19, 0x44FF44},
                                              {1, 0x44FFFF}, {19, 0x44FFFF}, {1, 0x0101FF}};
     for (const auto& [ticks, colour] : steps) {
         g.ticks(ticks);
@@ -245,9 +246,10 @@ TEST(GameEngine, SettingsLineShowsTheTally) {
         g.d.record.Hhindo[i] = frequencies[i - 1];
     }
     g.engine->showSettingsLine();
-    EXPECT_EQ(g.engine->takeWindowCaption(),
-              QStringLiteral("　現在の設定　 攻略法= 広域  ・・・　 禁止= 1 問( 10 )  　　 自動= 2 問( 22.5 ) "
-                             "　  　最高= 1 問( 300 )"));
+    EXPECT_EQ(
+        g.engine->takeWindowCaption(),
+        QStringLiteral("　現在の設定　 攻略法= 広域  ・・・　 禁止= 1 問( 10 )  　　 自動= 2 問( 22.5 ) "
+                       "　  　最高= 1 問( 300 )"));
     EXPECT_EQ(g.view().Text1, QStringLiteral("ゲーム挑戦は［出題準備］後［スタート］"));
 }
 
@@ -285,7 +287,8 @@ TEST_P(EndProgram, SavesAndAsksOnlyWithUnsavedFileWork) {
     GameFixture g(8);
     g.d.unsavedFileWork = c.unsavedFileWork;
     g.dialogs.answers = {c.answer};
-    const screens::HomeScreenState home{{10, 20, 9600, 6675}, QStringLiteral("標準明朝"), QStringLiteral("山田")};
+    const screens::HomeScreenState home{
+        {10, 20, 9600, 6675}, QStringLiteral("標準明朝"), QStringLiteral("山田")};
     EXPECT_EQ(g.engine->endProgram({{60, 3504, 9528, 6492}, {5, 6, 7, 8}}, home), c.ends);
     EXPECT_EQ(g.dialogs.questions.size(), c.questions);
     EXPECT_EQ(g.d.record.MadoA, (std::array<qint16, 4>{60, 3504, 9528, 6492}));

@@ -15,7 +15,9 @@
 
 namespace game_testing {
 
-inline QDateTime fixedNow() { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }
+inline QDateTime fixedNow() {
+    return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+}
 
 // A text set of distinct short answers (grid 2 x 4) in a temporary directory, every question at
 // the same frequency and setting, and an engine on it with a seeded random source.
