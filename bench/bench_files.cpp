@@ -1,0 +1,100 @@
+// The file work around a game: loading a full 300-question set with its personal record, and
+// writing the record and the set back, in a temporary directory.
+#include "core/PersonalFile.h"
+#include "core/QuestionSetFile.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class QuietDialogs : public core::Dialogs {
+public:
+    void message(const QString&) override {}
+    bool askYesNo(const QString&) override { return false; }
+    void beep() override {}
+};
+
+// A full set: 300 questions of about 40 full-width characters, answers of a few words, and a
+// record with 30 games of history and a trail on every question.
+std::unique_ptr<core::SharedData> fullSet(const QString& dir) {
+    auto d = std::make_unique<core::SharedData>();
+    core::QuestionSet& s = d->set;
+    s.MonFile = dir + QStringLiteral("/full.mon");
+    s.Nmax = core::kMaxQuestions;
+    s.Zokusei = QStringLiteral("j42");
+    s.Taitoru = core::FieldValue::text(QStringLiteral("三百問の問題集"));
+    s.Janru = core::FieldValue::text(QStringLiteral("計測用"));
+    core::PersonalRecord& r = d->record;
+    for (int i = 1; i <= s.Nmax; ++i) {
+        s.Mochibyo[i] = 30;
+        s.Kaito[i] = QStringLiteral("答えその%1").arg(i);
+        s.Mondai[i] = QStringLiteral("第%1問　次の文のうち、もっとも適切な説明になっているものを一つ選びなさい。").arg(i);
+        r.Hhindo[i] = qint16(1 + i % 300);
+        r.Hsettei[i] = qint16(i % 3);
+        r.Hkaisu[i] = 4;
+        r.Hbyo[i] = 3210;
+        r.Hrireki[i] = QStringLiteral("1005010145099300980110011");
+    }
+    for (int i = 1; i < core::kHistorySlots; ++i) {
+        r.Hgohin[i] = 30000 - i * 10;
+        r.RirekiBi[i] = QStringLiteral("26/12/19.10:15");
+        r.RirekiByo[i] = 4000;
+        r.RirekiHou[i] = QStringLiteral("標準");
+    }
+    r.Kaisu = 30;
+    QuietDialogs dialogs;
+    if (!core::SaveQuestionSet(*d).isWritten() || !core::SavePersonalFile(*d, dialogs).isWritten())
+        return nullptr;
+    return d;
+}
+
+void LoadQuestionSetWithRecord(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto saved = fullSet(dir.path());
+    if (!saved) {
+        state.SkipWithError("could not write the set");
+        return;
+    }
+    QuietDialogs dialogs;
+    for (auto _ : state) {
+        auto d = std::make_unique<core::SharedData>();
+        d->set.MonFile = saved->set.MonFile;
+        d->record.KojinStat = 1;
+        core::LoadQuestionSet(*d, dialogs);
+        benchmark::DoNotOptimize(d->record.Hhindo[300]);
+    }
+}
+BENCHMARK(LoadQuestionSetWithRecord)->Unit(benchmark::kMillisecond);
+
+void SavePersonalFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto d = fullSet(dir.path());
+    if (!d) {
+        state.SkipWithError("could not write the set");
+        return;
+    }
+    QuietDialogs dialogs;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::SavePersonalFile(*d, dialogs).isWritten());
+}
+BENCHMARK(SavePersonalFile)->Unit(benchmark::kMillisecond);
+
+void SaveQuestionSet(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto d = fullSet(dir.path());
+    if (!d) {
+        state.SkipWithError("could not write the set");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::SaveQuestionSet(*d).isWritten());
+}
+BENCHMARK(SaveQuestionSet)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
