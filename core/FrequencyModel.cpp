@@ -31,7 +31,8 @@ bool AskTest(qint16 F, double r) {
 }
 
 FrequencyChange Change(qint16 F, qint16 e) {
-    const double f = F;
+    // Only a damaged record holds a frequency below 1; it is reckoned as 1 rather than dividing by 0.
+    const double f = std::max(F, kMinFrequency);
     const double delta = nearest(f * (((e / 3.0) / std::sqrt(f)) * 100 - 100) / 100);
     const double held = std::clamp(f + delta, double(kMinFrequency), double(kMaxFrequency));
     const auto newFrequency = qint16(held);
@@ -39,7 +40,8 @@ FrequencyChange Change(qint16 F, qint16 e) {
 }
 
 qint16 Top(qint16 F) {
-    return qint16(std::min(nearest(std::sqrt(double(F)) * 20), double(kMaxFrequency)));
+    const double f = std::max(F, kMinFrequency);
+    return qint16(std::min(nearest(std::sqrt(f) * 20), double(kMaxFrequency)));
 }
 
 qint16 Wrong(qint16 Z) {

@@ -148,3 +148,11 @@ TEST(FrequencyModel, GameEndWithoutQuestionsRecordsNoMean) {
 }
 
 } // namespace
+
+TEST(FrequencyModel, ADamagedZeroOrNegativeFrequencyIsReckonedAsOne) {
+    for (qint16 F : {qint16(0), qint16(-5)}) {
+        EXPECT_EQ(Change(F, 60).newFrequency, Change(1, 60).newFrequency);
+        EXPECT_EQ(Change(F, 0).newFrequency, 1);
+        EXPECT_EQ(Top(F), 20);
+    }
+}
