@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace screens {
+
+// The message the font window shows while it builds its list; it grows with the work done.
+extern const QString kFontListMessage;
+
+// The part of the message shown once `passed` of `total` font names have been examined. It is
+// full a little before the work ends.
+QString fontListProgress(int passed, int total);
+
+// The Japanese-named fonts among the names, in the order met: a name counts when it holds
+// double-byte characters (its Shift-JIS length differs from its character count). A leading "@"
+// marks the vertical-writing variant of a font; it is merged with the plain name. After each
+// name that counts, progress is told the index of that name.
+QStringList collectFontNames(const QStringList& names, const std::function<void(int passed)>& progress = {});
+
+} // namespace screens

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Dialogs.h"
+#include "core/WriteResult.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace screens {
+
+// The member list file "member" in the program directory: per member a record of its code, its
+// name and two empty texts. The member window shows each member as code, "-", name.
+inline const QString kMemberFileName = QStringLiteral("member");
+
+QString memberEntry(const QString& code, const QString& name);
+QString entryCode(const QString& entry);
+// The name of an entry, cut to the length the file keeps (the list shows it whole).
+QString entryName(const QString& entry);
+
+// Reads the list entries from appDir/member. A missing file is created empty; failures are told
+// through dialogs, and what could be read is kept.
+QStringList ReadMemberList(const QString& appDir, core::Dialogs& dialogs);
+
+// Replaces appDir/member with the entries, names cut to the length the file keeps.
+core::WriteResult WriteMemberList(const QString& appDir, const QStringList& entries);
+
+// A typed member code made three digits: a digit stays, anything else or nothing becomes "0".
+QString NormaliseCode(const QString& typed);
+
+} // namespace screens
