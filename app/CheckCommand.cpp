@@ -88,7 +88,8 @@ CheckedSet check(const QString& path, const QString& memberCode) {
     RecordingDialogs dialogs;
     core::LoadQuestionSet(c.d, dialogs);
     c.messages = dialogs.messages;
-    c.recordRead = c.d.record.KojinStat != 2 && QFileInfo(core::findFileAnyCase(c.d.set.KojinFile)).isReadable();
+    c.recordRead =
+        c.d.record.KojinStat != 2 && QFileInfo(core::findFileAnyCase(c.d.set.KojinFile)).isReadable();
     return c;
 }
 
@@ -160,7 +161,9 @@ void printJson(QTextStream& out, const QString& path, const CheckedSet& c) {
     out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << '\n';
 }
 
-QString shown(const core::FieldValue& v) { return v.isNumber() ? v.toText() : u'"' + v.toText() + u'"'; }
+QString shown(const core::FieldValue& v) {
+    return v.isNumber() ? v.toText() : u'"' + v.toText() + u'"';
+}
 
 void printText(QTextStream& out, const QString& path, const CheckedSet& c) {
     const core::QuestionSet& set = c.d.set;
@@ -168,15 +171,17 @@ void printText(QTextStream& out, const QString& path, const CheckedSet& c) {
     out << "== " << path << '\n';
     out << "  Nmax " << set.Nmax << ", Zokusei " << set.Zokusei << ", ShuPat " << set.ShuPat << ", Tate "
         << set.Tate << ", Yoko " << set.Yoko << ", GraphNum " << set.GraphNum << '\n';
-    out << "  Taitoru " << shown(set.Taitoru) << ", Janru " << shown(set.Janru) << ", ZukeiList \"" << set.ZukeiList
-        << "\"\n";
+    out << "  Taitoru " << shown(set.Taitoru) << ", Janru " << shown(set.Janru) << ", ZukeiList \""
+        << set.ZukeiList << "\"\n";
     if (c.recordRead)
-        out << "  record " << set.KojinFile << ": Kaisu " << r.Kaisu << ", Senryaku " << r.Senryaku << ", Shutsudai "
-            << r.Shutsudai << ", Junjo \"" << r.Junjo << "\", FontMei \"" << r.FontMei << "\"\n";
+        out << "  record " << set.KojinFile << ": Kaisu " << r.Kaisu << ", Senryaku " << r.Senryaku
+            << ", Shutsudai " << r.Shutsudai << ", Junjo \"" << r.Junjo << "\", FontMei \"" << r.FontMei
+            << "\"\n";
     else
         out << "  no personal record read\n";
     for (int i = 1; i <= set.Nmax; ++i) {
-        out << "  " << i << ": " << set.Mochibyo[i] << " \"" << set.Kaito[i] << "\" \"" << set.Mondai[i] << '"';
+        out << "  " << i << ": " << set.Mochibyo[i] << " \"" << set.Kaito[i] << "\" \"" << set.Mondai[i]
+            << '"';
         if (c.recordRead)
             out << " | Hhindo " << r.Hhindo[i] << ", Hsettei " << r.Hsettei[i] << ", Hkaisu " << r.Hkaisu[i];
         out << '\n';

@@ -32,7 +32,9 @@ std::unique_ptr<core::SharedData> fullSet(const QString& dir) {
     for (int i = 1; i <= s.Nmax; ++i) {
         s.Mochibyo[i] = 30;
         s.Kaito[i] = QStringLiteral("答えその%1").arg(i);
-        s.Mondai[i] = QStringLiteral("第%1問　次の文のうち、もっとも適切な説明になっているものを一つ選びなさい。").arg(i);
+        s.Mondai[i] =
+            QStringLiteral("第%1問　次の文のうち、もっとも適切な説明になっているものを一つ選びなさい。")
+                .arg(i);
         r.Hhindo[i] = qint16(1 + i % 300);
         r.Hsettei[i] = qint16(i % 3);
         r.Hkaisu[i] = 4;

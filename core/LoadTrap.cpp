@@ -42,9 +42,9 @@ bool LoadTrap::questionSetMissing() {
 
 bool LoadTrap::personalFileMissing() {
     PersonalRecord& r = m_d.record;
-    const QString question = m_d.member.MemberName +
-                             QStringLiteral("　さん用のこの問題に対するファイルは作成されておりません。"
-                                            "新規作成しますか？（はいで新規作成）");
+    const QString question =
+        m_d.member.MemberName + QStringLiteral("　さん用のこの問題に対するファイルは作成されておりません。"
+                                               "新規作成しますか？（はいで新規作成）");
     if (!m_dialogs.askYesNo(question)) {
         // The record in memory keeps its defaults; it belongs to no file.
         r.KojinNew = 0;

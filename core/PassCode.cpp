@@ -18,7 +18,9 @@ constexpr unsigned long long kHashOps = 3;
 constexpr std::size_t kHashMemory = 16u * 1024u * 1024u;
 constexpr std::size_t kHashBytes = 32;
 
-QString passCodePath(const SharedData& d) { return d.settings.AppDir + kPassCodeFileName; }
+QString passCodePath(const SharedData& d) {
+    return d.settings.AppDir + kPassCodeFileName;
+}
 
 class PassCodeRead {
 public:
@@ -58,15 +60,17 @@ private:
             createEmptyFile();
             return true;
         case ErrorNumber::DeviceUnavailable:
-            m_dialogs.message(QStringLiteral("エラー 68: ") + QStringLiteral(": ドライブの準備ができていません."));
+            m_dialogs.message(QStringLiteral("エラー 68: ") +
+                              QStringLiteral(": ドライブの準備ができていません."));
             return true;
         case ErrorNumber::PathNotFound:
             m_dialogs.message(QStringLiteral("エラー 76: パスが見つかりません."));
             return true;
         default:
-            m_dialogs.message(QStringLiteral("エラー %1 が発生しました｡  暗唱データが潰れている可能性があります｡"
-                                             "このﾃﾞｨﾚｸﾄﾘから除去して下さい。")
-                                  .arg(number(e)));
+            m_dialogs.message(
+                QStringLiteral("エラー %1 が発生しました｡  暗唱データが潰れている可能性があります｡"
+                               "このﾃﾞｨﾚｸﾄﾘから除去して下さい。")
+                    .arg(number(e)));
             return true;
         }
     }
@@ -92,8 +96,8 @@ QString passCodeHash(const QString& memberCode, const QString& typed) {
                        std::size_t(code.size()), nullptr, 0);
     const QByteArray secret = typed.left(kPassCodeLength).toUtf8();
     std::array<unsigned char, kHashBytes> hash{};
-    if (crypto_pwhash(hash.data(), hash.size(), secret.constData(), std::size_t(secret.size()), salt.data(), kHashOps,
-                      kHashMemory, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash(hash.data(), hash.size(), secret.constData(), std::size_t(secret.size()), salt.data(),
+                      kHashOps, kHashMemory, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(hash.data()), hash.size()).toHex());
 }
@@ -104,7 +108,9 @@ bool sameStoredForm(const QString& a, const QString& b) {
     return x.size() == y.size() && sodium_memcmp(x.constData(), y.constData(), std::size_t(x.size())) == 0;
 }
 
-void ReadPassCode(SharedData& d, Dialogs& dialogs, int memberListCount) { PassCodeRead(d, dialogs).run(memberListCount); }
+void ReadPassCode(SharedData& d, Dialogs& dialogs, int memberListCount) {
+    PassCodeRead(d, dialogs).run(memberListCount);
+}
 
 void CheckPassCode(SharedData& d, Dialogs& dialogs, int memberListCount) {
     PassCodeState& p = d.pass;
@@ -115,8 +121,9 @@ void CheckPassCode(SharedData& d, Dialogs& dialogs, int memberListCount) {
     }
     ReadPassCode(d, dialogs, memberListCount);
     if (p.PassStored.isEmpty()) {
-        p.PassMsg = QStringLiteral("暗唱コード未入力、[ﾌﾟﾚｰﾔｰ選択OK]ﾎﾞﾀﾝで終了　　　ただし、コードを登録するにはコード入力後"
-                                   "［暗唱記号登録］をｸﾘｯｸ");
+        p.PassMsg = QStringLiteral(
+            "暗唱コード未入力、[ﾌﾟﾚｰﾔｰ選択OK]ﾎﾞﾀﾝで終了　　　ただし、コードを登録するにはコード入力後"
+            "［暗唱記号登録］をｸﾘｯｸ");
         p.PassOk = -1;
     } else if (sameStoredForm(p.PassStored, p.PassCode)) {
         p.PassMsg = QStringLiteral("暗唱コード発見ok");

@@ -6,6 +6,7 @@
 #include "RecordFile.h"
 
 #include <algorithm>
+#include <span>
 
 namespace core {
 namespace {
@@ -14,15 +15,19 @@ using namespace personal_layout;
 
 const QString kDefaultFont = QStringLiteral("標準明朝");
 
-int questionCount(const QuestionSet& set) { return std::clamp<int>(set.Nmax, 0, kMaxQuestions); }
+int questionCount(const QuestionSet& set) {
+    return std::clamp<int>(set.Nmax, 0, kMaxQuestions);
+}
 
 // NumText(x) right-aligned in a 10-character piece.
-QString piece(qint16 x) { return (QString(kPieceLength, QLatin1Char(' ')) + NumText(x)).right(kPieceLength); }
+QString piece(qint16 x) {
+    return (QString(kPieceLength, QLatin1Char(' ')) + NumText(x)).right(kPieceLength);
+}
 
-template <std::size_t N> QString pieces(const std::array<qint16, 4>& values, std::size_t from) {
+QString pieces(std::span<const qint16> values) {
     QString out;
-    for (std::size_t k = from; k < from + N; ++k)
-        out += piece(values[k]);
+    for (qint16 v : values)
+        out += piece(v);
     return out;
 }
 
@@ -60,12 +65,13 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
     const QuestionSet& set = d.set;
     const int n = questionCount(set);
     if (r.Hgohin[1] < 1 && r.Kaisu > 0) {
-        dialogs.message(QStringLiteral("記録しようとしましたが　Hgohin&(1)=0　なのでﾊﾟｽします。状況を作者に報告してください"));
+        dialogs.message(QStringLiteral(
+            "記録しようとしましたが　Hgohin&(1)=0　なのでﾊﾟｽします。状況を作者に報告してください"));
         return WriteResult::refused();
     }
     if (std::any_of(r.Hhindo.begin() + 1, r.Hhindo.begin() + 1 + n, [](qint16 f) { return f == 0; })) {
-        dialogs.message(QStringLiteral(
-            "記録しようとしましたが　Hhindo%(iz) = 0　を検出しましたのでﾊﾟｽします。状況を作者に報告してください"));
+        dialogs.message(QStringLiteral("記録しようとしましたが　Hhindo%(iz) = "
+                                       "0　を検出しましたのでﾊﾟｽします。状況を作者に報告してください"));
         return WriteResult::refused();
     }
     d.set.KojinFile = personalFileName(set.MonFile, d.member.MemberCode);
@@ -73,15 +79,29 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
         r.FontMei = kDefaultFont;
 
     RecordWriter w;
-    w.number(n).text(set.MonFile).number(r.Shutsudai).number(set.Yoko).number(set.Tate).text(kQuestionMarker).endLine();
+    w.number(n)
+        .text(set.MonFile)
+        .number(r.Shutsudai)
+        .number(set.Yoko)
+        .number(set.Tate)
+        .text(kQuestionMarker)
+        .endLine();
     w.text(d.member.MemberName).number(r.Kaisu).number(r.Hgohin[0]).text(kMemberMarker).endLine();
     w.text(r.Junjo).number(r.OtasukeShu).text(kControlMarker).endLine();
-    w.text(pieces<2>(r.MadoA, 0)).number(r.Shutsudai).text(pieces<2>(r.MadoA, 2)).endLine();
+    w.text(pieces(std::span(r.MadoA).first(2)))
+        .number(r.Shutsudai)
+        .text(pieces(std::span(r.MadoA).last(2)))
+        .endLine();
     w.text(r.FontMei).number(10 * r.SeigyoA + r.SeigyoB).text(NumText(r.Hyojibyo)).endLine();
     w.number(r.Senryaku).number(2).number(3).text(QStringLiteral("4"));
-    w.text(pieces<4>(r.MadoB, 0)).text(pieces<4>(r.MadoC, 0)).text(kSpareMarker).endLine();
+    w.text(pieces(r.MadoB)).text(pieces(r.MadoC)).text(kSpareMarker).endLine();
     for (int i = 1; i < kHistorySlots; ++i)
-        w.number(r.Hgohin[i]).text(r.RirekiBi[i]).number(r.RirekiByo[i]).text(r.RirekiHou[i]).text({}).endLine();
+        w.number(r.Hgohin[i])
+            .text(r.RirekiBi[i])
+            .number(r.RirekiByo[i])
+            .text(r.RirekiHou[i])
+            .text({})
+            .endLine();
     for (int i = 1; i <= n; ++i) {
         w.number(r.Hhindo[i]).number(r.Hsettei[i]).number(r.Hkaisu[i]).number(r.Hbyo[i]).text(r.Hrireki[i]);
         w.text(set.Mondai[i]).text({}).text({}).endLine();

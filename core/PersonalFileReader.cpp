@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace core {
 namespace {
@@ -25,27 +26,27 @@ std::optional<qint16> toInt16(double value) {
     return qint16(n);
 }
 
-// Placement numbers from consecutive 10-character pieces of a text.
-template <std::size_t N>
-ErrorNumber placementsFromPieces(const QString& text, qint16* target) {
-    std::array<qint16, N> values{};
-    for (std::size_t k = 0; k < N; ++k) {
+// Placement numbers from consecutive 10-character pieces of a text; all or none are taken.
+ErrorNumber placementsFromPieces(const QString& text, std::span<qint16> target) {
+    std::array<qint16, 4> values{};
+    for (std::size_t k = 0; k < target.size(); ++k) {
         const auto v = toInt16(textValue(midHalfWidth(text, int(k) * kPieceLength + 1, kPieceLength)));
         if (!v)
             return ErrorNumber::Overflow;
         values[k] = *v;
     }
-    std::copy(values.begin(), values.end(), target);
+    std::copy_n(values.begin(), target.size(), target.begin());
     return ErrorNumber::None;
 }
 
 class PersonalFileRead {
 public:
-    PersonalFileRead(SharedData& d, LoadTrap& trap, RecordReader* file) : m_d(d), m_r(d.record), m_trap(trap), m_file(file) {}
+    PersonalFileRead(SharedData& d, LoadTrap& trap, RecordReader* file)
+        : m_d(d), m_r(d.record), m_trap(trap), m_file(file) {}
 
     void run() {
-        if (!m_trap.goOn(line1()) || !m_trap.goOn(line2()) || !m_trap.goOn(line3()) || !m_trap.goOn(line4()) ||
-            !m_trap.goOn(line5()) || !m_trap.goOn(line6()))
+        if (!m_trap.goOn(line1()) || !m_trap.goOn(line2()) || !m_trap.goOn(line3()) ||
+            !m_trap.goOn(line4()) || !m_trap.goOn(line5()) || !m_trap.goOn(line6()))
             return;
         for (int i = 1; i < kHistorySlots; ++i) {
             const EndTest end = testEnd(m_file);
@@ -71,12 +72,9 @@ private:
     ReadStatement read() { return ReadStatement(m_file); }
 
     // The stored count, path, columns and rows are not used: a file written for another path or
-    // count is accepted, and the matrix code is the one derived from this set.
+    // count is accepted, and Zokusei stays the code just derived from the set itself.
     ErrorNumber line1() {
-        const ErrorNumber e = read().skipInt16().skipText().int16(m_r.Shutsudai).skipInt16().skipInt16().skipText().error();
-        QuestionSet& set = m_d.set;
-        set.Zokusei = set.Shu + NumText(set.Tate).right(1) + NumText(set.Yoko).right(1);
-        return e;
+        return read().skipInt16().skipText().int16(m_r.Shutsudai).skipInt16().skipInt16().skipText().error();
     }
 
     ErrorNumber line2() { return read().skipText().int16(m_r.Kaisu).int32(m_r.Hgohin[0]).skipText().error(); }
@@ -85,17 +83,20 @@ private:
 
     ErrorNumber line4() {
         QString first, second;
-        if (const ErrorNumber e = read().text(first).int16(m_r.Shutsudai).text(second).error(); e != ErrorNumber::None)
+        if (const ErrorNumber e = read().text(first).int16(m_r.Shutsudai).text(second).error();
+            e != ErrorNumber::None)
             return e;
-        if (const ErrorNumber e = placementsFromPieces<2>(first, &m_r.MadoA[0]); e != ErrorNumber::None)
+        if (const ErrorNumber e = placementsFromPieces(first, std::span(m_r.MadoA).first(2));
+            e != ErrorNumber::None)
             return e;
-        return placementsFromPieces<2>(second, &m_r.MadoA[2]);
+        return placementsFromPieces(second, std::span(m_r.MadoA).last(2));
     }
 
     ErrorNumber line5() {
         QString seconds;
         qint16 packed = 0;
-        if (const ErrorNumber e = read().text(m_r.FontMei).int16(packed).text(seconds).error(); e != ErrorNumber::None)
+        if (const ErrorNumber e = read().text(m_r.FontMei).int16(packed).text(seconds).error();
+            e != ErrorNumber::None)
             return e;
         const auto shown = toInt16(textValue(seconds));
         if (!shown)
@@ -109,8 +110,15 @@ private:
     ErrorNumber line6() {
         qint16 strategy = 0;
         QString placementB, placementC;
-        const ErrorNumber e =
-            read().int16(strategy).skipText().skipText().skipText().text(placementB).text(placementC).skipText().error();
+        const ErrorNumber e = read()
+                                  .int16(strategy)
+                                  .skipText()
+                                  .skipText()
+                                  .skipText()
+                                  .text(placementB)
+                                  .text(placementC)
+                                  .skipText()
+                                  .error();
         if (e != ErrorNumber::None)
             return e;
         // The strategy names the entry of the strategy table; a number past it is damage.
@@ -118,18 +126,24 @@ private:
             return kSubscriptOutOfRange;
         m_r.Senryaku = strategy;
         if (placementB != personal_layout::kEarlierPlacementB) {
-            if (const ErrorNumber pe = placementsFromPieces<4>(placementB, m_r.MadoB.data()); pe != ErrorNumber::None)
+            if (const ErrorNumber pe = placementsFromPieces(placementB, m_r.MadoB); pe != ErrorNumber::None)
                 return pe;
         }
         if (placementC != personal_layout::kEarlierPlacementC) {
-            if (const ErrorNumber pe = placementsFromPieces<4>(placementC, m_r.MadoC.data()); pe != ErrorNumber::None)
+            if (const ErrorNumber pe = placementsFromPieces(placementC, m_r.MadoC); pe != ErrorNumber::None)
                 return pe;
         }
         return ErrorNumber::None;
     }
 
     ErrorNumber history(int i) {
-        return read().int32(m_r.Hgohin[i]).text(m_r.RirekiBi[i]).int16(m_r.RirekiByo[i]).text(m_r.RirekiHou[i]).skipText().error();
+        return read()
+            .int32(m_r.Hgohin[i])
+            .text(m_r.RirekiBi[i])
+            .int16(m_r.RirekiByo[i])
+            .text(m_r.RirekiHou[i])
+            .skipText()
+            .error();
     }
 
     // The record is read into the work slot 0 and goes to the question whose text is its key:

@@ -44,7 +44,8 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap) {
     if (set.Zokusei.size() == 2)
         set.Zokusei.prepend(QLatin1Char('j'));
     for (int i = 1; i <= set.Nmax; ++i) {
-        const ErrorNumber e = ReadStatement(file).int16(set.Mochibyo[i]).text(set.Kaito[i]).text(set.Mondai[i]).error();
+        const ErrorNumber e =
+            ReadStatement(file).int16(set.Mochibyo[i]).text(set.Kaito[i]).text(set.Mondai[i]).error();
         if (!trap.goOn(e))
             return false;
     }

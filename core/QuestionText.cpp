@@ -17,7 +17,8 @@ constexpr int kAreaNumberLength = 4;
 
 } // namespace
 
-void SplitFigureSuffix(QuestionSet& set, const QString& s, qint16 showFigure, const FigureWindowHooks& hooks) {
+void SplitFigureSuffix(QuestionSet& set, const QString& s, qint16 showFigure,
+                       const FigureWindowHooks& hooks) {
     const int p1 = findHalfWidth(s, kPicTag);
     const int p2 = findHalfWidth(s, kPcdTag);
     if (p1 <= 1) {

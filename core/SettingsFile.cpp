@@ -16,7 +16,9 @@ const QString kDefaultFont = QStringLiteral("標準明朝");
 // The member window's name box shows this until a member has been chosen once.
 const QString kNoLastMember = QStringLiteral("氏名欄");
 
-QString settingsPath(const SharedData& d) { return d.settings.AppDir + kSettingsFileName; }
+QString settingsPath(const SharedData& d) {
+    return d.settings.AppDir + kSettingsFileName;
+}
 
 void writePlacementsAndFonts(RecordWriter& w, const std::array<std::array<qint16, 4>, 3>& placements,
                              const std::array<QString, 4>& fonts) {
@@ -61,7 +63,12 @@ public:
                 break;
             trap(ReadStatement(&file).int16(row[0]).int16(row[1]).int16(row[2]).int16(row[3]).error());
         }
-        trap(ReadStatement(&file).text(s.IniFont[0]).text(s.IniFont[1]).text(s.IniFont[2]).text(s.IniFont[3]).error());
+        trap(ReadStatement(&file)
+                 .text(s.IniFont[0])
+                 .text(s.IniFont[1])
+                 .text(s.IniFont[2])
+                 .text(s.IniFont[3])
+                 .error());
         if (file.atEnd())
             s.LastMember = kNoLastMember;
         else
@@ -81,7 +88,8 @@ private:
         case ErrorNumber::None:
             return;
         case ErrorNumber::DeviceUnavailable:
-            m_dialogs.message(QStringLiteral("エラー 68: ") + QStringLiteral(": ドライブの準備ができていません."));
+            m_dialogs.message(QStringLiteral("エラー 68: ") +
+                              QStringLiteral(": ドライブの準備ができていません."));
             return;
         case ErrorNumber::PathNotFound:
             m_dialogs.message(QStringLiteral("エラー 76: パスが見つかりません."));
@@ -105,7 +113,9 @@ void InitStartUpConstants(SharedData& d) {
     d.settings.Ichi[1] = {0, 2904, 8064, 4752};
 }
 
-void LoadIni(SharedData& d, Dialogs& dialogs) { IniRead(d, dialogs).run(); }
+void LoadIni(SharedData& d, Dialogs& dialogs) {
+    IniRead(d, dialogs).run();
+}
 
 WriteResult SaveIni(SharedData& d, const QString& memberNameBox) {
     Settings& s = d.settings;

@@ -46,8 +46,9 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
 } // namespace
 
 TEST(CheckCommand, UsageErrors) {
-    for (const QStringList& args : {QStringList{}, QStringList{"--json"}, QStringList{"--member"},
-                                    QStringList{"--member", "12", "a.mon"}, QStringList{"--verbose", "a.mon"}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"--json"}, QStringList{"--member"},
+          QStringList{"--member", "12", "a.mon"}, QStringList{"--verbose", "a.mon"}}) {
         const CheckRun r = check(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.output.startsWith("usage: norrel check")) << r.output.toStdString();
@@ -56,7 +57,8 @@ TEST(CheckCommand, UsageErrors) {
 
 TEST(CheckCommand, DirectoryOfSetsAsJsonWithoutWriting) {
     QTemporaryDir dir;
-    copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000", "sets/OLD.MON", "sets/OLD.000", "sets/zukei.mon"});
+    copyFixtures(dir,
+                 {"sets/kotoba.mon", "sets/kotoba.000", "sets/OLD.MON", "sets/OLD.000", "sets/zukei.mon"});
     const auto before = snapshot(dir.path());
     const CheckRun r = check({"--json", dir.path()});
     EXPECT_EQ(r.status, 0) << r.output.toStdString();

@@ -16,9 +16,11 @@ using testing_support::ScriptedDialogs;
 
 namespace {
 
-std::string str(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
+std::string str(const QStringList& l) {
+    return l.join(QStringLiteral(" | ")).toStdString();
+}
 
-QStringList damagedMessages(std::initializer_list<int> errors) {
+QStringList damagedMessages(const std::vector<int>& errors) {
     QStringList out;
     for (int e : errors)
         out << damagedSetMessage(e);
@@ -44,19 +46,13 @@ std::unique_ptr<Loaded> load(const QString& monFile) {
 TEST(DamagedFiles, BrokenFixturesReportWhatTheyMust) {
     struct Case {
         const char* name;
-        std::initializer_list<int> errors;
+        std::vector<int> errors;
         qint16 nmax;
     };
     const std::vector<Case> cases = {
-        {"empty", {62, 62}, 0},
-        {"missing-question", {62}, 3},
-        {"short-line", {13, 13}, 2},
-        {"not-a-number", {13, 13}, 0},
-        {"huge-count", {6, 13}, 0},
-        {"negative-count", {9}, 0},
-        {"extra-line", {}, 1},
-        {"unclosed-quote", {13}, 1},
-        {"bad-record", {9, 9}, 2},
+        {"empty", {62, 62}, 0},          {"missing-question", {62}, 3}, {"short-line", {13, 13}, 2},
+        {"not-a-number", {13, 13}, 0},   {"huge-count", {6, 13}, 0},    {"negative-count", {9}, 0},
+        {"extra-line", {}, 1},           {"unclosed-quote", {13}, 1},   {"bad-record", {9, 9}, 2},
         {"cut-record", {62, 62, 62}, 1},
     };
     for (const Case& c : cases) {
@@ -64,9 +60,11 @@ TEST(DamagedFiles, BrokenFixturesReportWhatTheyMust) {
         const QString mon = copyFixtures(dir, {QStringLiteral("broken/%1.mon").arg(c.name)});
         copyFixtures(dir, {QStringLiteral("broken/%1.000").arg(c.name)});
         const auto l = load(mon);
-        EXPECT_EQ(l->dialogs.messages, damagedMessages(c.errors)) << c.name << ": " << str(l->dialogs.messages);
+        EXPECT_EQ(l->dialogs.messages, damagedMessages(c.errors))
+            << c.name << ": " << str(l->dialogs.messages);
         EXPECT_EQ(l->d.set.Nmax, c.nmax) << c.name;
-        EXPECT_EQ(l->d.record.KojinStat, QFileInfo::exists(dir.filePath(QStringLiteral("%1.000").arg(c.name))) ? 0 : 2)
+        EXPECT_EQ(l->d.record.KojinStat,
+                  QFileInfo::exists(dir.filePath(QStringLiteral("%1.000").arg(c.name))) ? 0 : 2)
             << c.name;
     }
 }

@@ -11,7 +11,9 @@
 
 namespace testing_files {
 
-inline QString fixturePath(const QString& relative) { return QStringLiteral(NORREL_FIXTURES "/") + relative; }
+inline QString fixturePath(const QString& relative) {
+    return QStringLiteral(NORREL_FIXTURES "/") + relative;
+}
 
 inline QByteArray readBytes(const QString& path) {
     QFile f(path);

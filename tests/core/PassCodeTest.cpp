@@ -13,8 +13,8 @@ using testing_support::ScriptedDialogs;
 
 namespace {
 
-const QString kNoCodeYet =
-    "暗唱コード未入力、[ﾌﾟﾚｰﾔｰ選択OK]ﾎﾞﾀﾝで終了　　　ただし、コードを登録するにはコード入力後［暗唱記号登録］をｸﾘｯｸ";
+const QString kNoCodeYet = "暗唱コード未入力、[ﾌﾟﾚｰﾔｰ選択OK]"
+                           "ﾎﾞﾀﾝで終了　　　ただし、コードを登録するにはコード入力後［暗唱記号登録］をｸﾘｯｸ";
 
 SharedData member(const QTemporaryDir& dir, const QString& code) {
     SharedData d;
@@ -67,7 +67,8 @@ TEST(PassCode, ChecksTheFirstRegistrationOfTheMember) {
     const QString right = core::passCodeHash("012", "1234");
     ASSERT_TRUE(core::AppendPassCode(d, "012", right).isWritten());
     ASSERT_TRUE(core::AppendPassCode(d, "012", core::passCodeHash("012", "9999")).isWritten());
-    EXPECT_TRUE(readBytes(dir.filePath("men_id")).startsWith("\"005\",\"aaaa\"\r\n\"012\",\"" + right.toLatin1() + "\"\r\n"));
+    EXPECT_TRUE(readBytes(dir.filePath("men_id"))
+                    .startsWith("\"005\",\"aaaa\"\r\n\"012\",\"" + right.toLatin1() + "\"\r\n"));
 
     ScriptedDialogs dialogs;
     d.pass.PassCode = right;
@@ -98,7 +99,8 @@ TEST(PassCode, DamagedFileIsSaid) {
     SharedData d = member(dir, "012");
     ScriptedDialogs dialogs;
     core::ReadPassCode(d, dialogs, 5);
-    EXPECT_EQ(dialogs.messages, QStringList{"エラー 62 が発生しました｡  暗唱データが潰れている可能性があります｡"
-                                            "このﾃﾞｨﾚｸﾄﾘから除去して下さい。"});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"エラー 62 が発生しました｡  暗唱データが潰れている可能性があります｡"
+                          "このﾃﾞｨﾚｸﾄﾘから除去して下さい。"});
     EXPECT_TRUE(d.pass.PassStored.isEmpty());
 }

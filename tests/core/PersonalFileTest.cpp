@@ -106,7 +106,8 @@ TEST(PersonalFile, GuardsRefuseAPlainlyDamagedRecord) {
         {0, 0, 0, {}},
         {1, 0, 0, "記録しようとしましたが　Hgohin&(1)=0　なのでﾊﾟｽします。状況を作者に報告してください"},
         {1, 250, 2,
-         "記録しようとしましたが　Hhindo%(iz) = 0　を検出しましたのでﾊﾟｽします。状況を作者に報告してください"},
+         "記録しようとしましたが　Hhindo%(iz) = "
+         "0　を検出しましたのでﾊﾟｽします。状況を作者に報告してください"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -139,7 +140,8 @@ TEST(PersonalFile, EmptyFontIsWrittenAsTheStandardFont) {
     ScriptedDialogs dialogs;
     ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
     EXPECT_EQ(d.record.FontMei, "標準明朝");
-    EXPECT_TRUE(core::cp932::decode(readBytes(dir.filePath("a.000"))).contains("\r\n\"標準明朝\",0,\" 0\"\r\n"));
+    EXPECT_TRUE(
+        core::cp932::decode(readBytes(dir.filePath("a.000"))).contains("\r\n\"標準明朝\",0,\" 0\"\r\n"));
 }
 
 TEST(PersonalFile, UnwritableTextKeepsTheOldFileWhole) {

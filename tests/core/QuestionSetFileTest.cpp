@@ -15,7 +15,9 @@ using testing_support::ScriptedDialogs;
 
 namespace {
 
-std::string str(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
+std::string str(const QStringList& l) {
+    return l.join(QStringLiteral(" | ")).toStdString();
+}
 
 // Loads as the home screen does: KojinStat = 1 before the load.
 void load(SharedData& d, ScriptedDialogs& dialogs, const QString& monFile) {
@@ -143,8 +145,8 @@ TEST(QuestionSetFile, MissingPersonalFileAsksAndCreatesOnYes) {
     dialogs.answers = {true};
     load(d, dialogs, mon);
 
-    EXPECT_EQ(dialogs.questions,
-              QStringList{"山田　さん用のこの問題に対するファイルは作成されておりません。新規作成しますか？（はいで新規作成）"});
+    EXPECT_EQ(dialogs.questions, QStringList{"山田　さん用のこの問題に対するファイルは作成されておりません。"
+                                             "新規作成しますか？（はいで新規作成）"});
     EXPECT_TRUE(dialogs.messages.isEmpty()) << str(dialogs.messages);
     EXPECT_EQ(d.record.KojinNew, 1);
     EXPECT_EQ(d.record.KojinStat, 0); // the silent end after the creation
@@ -152,8 +154,10 @@ TEST(QuestionSetFile, MissingPersonalFileAsksAndCreatesOnYes) {
     EXPECT_EQ(d.record.Hhindo[3], 100);
     EXPECT_EQ(d.record.Hgohin[0], 300);
     const QString created = core::cp932::decode(readBytes(dir.filePath("kotoba.012")));
-    EXPECT_TRUE(created.startsWith("3,\"" + mon + "\",8,2,4,\"ｺｺ問題ﾃﾞｰﾀ\"\r\n\"山田\",0,300,")) << created.toStdString();
-    EXPECT_TRUE(created.endsWith("\r\n100,1,0,0,\"\",\"犬も歩けば棒に当たる\",\"\",\"\"\r\n")) << created.toStdString();
+    EXPECT_TRUE(created.startsWith("3,\"" + mon + "\",8,2,4,\"ｺｺ問題ﾃﾞｰﾀ\"\r\n\"山田\",0,300,"))
+        << created.toStdString();
+    EXPECT_TRUE(created.endsWith("\r\n100,1,0,0,\"\",\"犬も歩けば棒に当たる\",\"\",\"\"\r\n"))
+        << created.toStdString();
 
     // The file just made is read back without a question.
     ScriptedDialogs again;
@@ -204,10 +208,10 @@ TEST(QuestionSetFile, KindAndMatrixFromCodeAndLongestAnswer) {
         QString zokusei, shu, shuPat;
     };
     const std::vector<Case> cases = {
-        {"j81", {}, "j24", "j", "j??"},                         // no questions: 2 x 4
-        {"j24", {"abcde", "x"}, "j24", "j", "j??"},             // 5 half-width units
-        {"j24", {"ねこa"}, "j24", "j", "j??"},                  // two full-width and one half-width
-        {"t24", {"ねこだ"}, "j42", "j", "t??"},                 // 6 units
+        {"j81", {}, "j24", "j", "j??"},             // no questions: 2 x 4
+        {"j24", {"abcde", "x"}, "j24", "j", "j??"}, // 5 half-width units
+        {"j24", {"ねこa"}, "j24", "j", "j??"},      // two full-width and one half-width
+        {"t24", {"ねこだ"}, "j42", "j", "t??"},     // 6 units
         {"f24", {QString(25, 'a')}, "j42", "j", "f??"},
         {"v24", {QString(26, 'a')}, "j81", "j", "v??"},
         {"g24", {"1100120014001500"}, "g81", "g", "g??"},

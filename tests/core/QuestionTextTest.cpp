@@ -55,7 +55,8 @@ TEST(QuestionText, ParsesAnswerAreas) {
     core::ParseAreaString(set, "");
     EXPECT_EQ(set.AreaMax, -1);
 
-    core::ParseAreaString(set, "1100120014001500" "0000000000000000");
+    core::ParseAreaString(set, "1100120014001500"
+                               "0000000000000000");
     EXPECT_EQ(set.AreaMax, 1); // not lowered by the group that stops the parse
     EXPECT_EQ(set.AreaX1[0], 1100);
     EXPECT_EQ(set.AreaY1[0], 1200);
@@ -72,7 +73,11 @@ TEST(QuestionText, ParsesAnswerAreas) {
     // More groups than the 33 slots: the parse stops at the last slot.
     QString many;
     for (int k = 0; k < 40; ++k)
-        many += "1" + QString::number(k % 10) + "00" "1100" "1200" "1300";
+        many += "1" + QString::number(k % 10) +
+                "00"
+                "1100"
+                "1200"
+                "1300";
     core::ParseAreaString(set, many);
     EXPECT_EQ(set.AreaMax, 32);
     EXPECT_EQ(set.AreaX1[32], 1200);

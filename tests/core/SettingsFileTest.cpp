@@ -54,8 +54,10 @@ TEST(SettingsFile, ReadsAndWritesTheFiveLines) {
     ScriptedDialogs dialogs;
     core::LoadIni(d, dialogs);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(d.settings.Ichi, (Placements{{{15, 30, 9000, 6000}, {0, 2904, 8064, 4752}, {100, 200, 9600, 7220}}}));
-    EXPECT_EQ(d.settings.IniFont, (std::array<QString, 4>{"ＭＳ 明朝", "標準明朝", "ＭＳ ゴシック", "System"}));
+    EXPECT_EQ(d.settings.Ichi,
+              (Placements{{{15, 30, 9000, 6000}, {0, 2904, 8064, 4752}, {100, 200, 9600, 7220}}}));
+    EXPECT_EQ(d.settings.IniFont,
+              (std::array<QString, 4>{"ＭＳ 明朝", "標準明朝", "ＭＳ ゴシック", "System"}));
     EXPECT_EQ(d.settings.LastMember, "山田");
 
     // The generic member in the name box keeps the member last chosen.
@@ -86,8 +88,8 @@ TEST(SettingsFile, DamagedFileIsSaidAndReadOn) {
     ScriptedDialogs dialogs;
     core::LoadIni(d, dialogs);
     // The bad number ends the first row's read; the rest of the stream shifts one row up.
-    EXPECT_EQ(dialogs.messages,
-              (QStringList{"エラー 13 が発生しました.", "エラー 62 が発生しました.", "エラー 62 が発生しました."}));
+    EXPECT_EQ(dialogs.messages, (QStringList{"エラー 13 が発生しました.", "エラー 62 が発生しました.",
+                                             "エラー 62 が発生しました."}));
     EXPECT_EQ(d.settings.Ichi[0][0], 1);
     EXPECT_EQ(d.settings.Ichi[1], (std::array<qint16, 4>{3, 4, 5, 6}));
     EXPECT_EQ(d.settings.LastMember, "氏名欄");
