@@ -30,8 +30,4 @@ private:
     Reading m_reading = Reading::QuestionSet;
 };
 
-// Error 9 of the old program: an index past the bounds of an array. The load reports it for
-// counts and settings that the shared arrays cannot hold.
-inline constexpr auto kSubscriptOutOfRange = static_cast<ErrorNumber>(9);
-
 } // namespace core

@@ -123,7 +123,7 @@ private:
             return e;
         // The strategy names the entry of the strategy table; a number past it is damage.
         if (strategy < 0 || strategy > kHighestStrategy)
-            return kSubscriptOutOfRange;
+            return ErrorNumber::SubscriptOutOfRange;
         m_r.Senryaku = strategy;
         if (placementB != personal_layout::kEarlierPlacementB) {
             if (const ErrorNumber pe = placementsFromPieces(placementB, m_r.MadoB); pe != ErrorNumber::None)
@@ -164,7 +164,7 @@ private:
             return e;
         // The setting counts index a table of three settings; any other value is damage.
         if (m_r.Hsettei[0] < 0 || m_r.Hsettei[0] > kHighestSetting)
-            return kSubscriptOutOfRange;
+            return ErrorNumber::SubscriptOutOfRange;
         const int target = questionWithText(i, key);
         if (target > 0) {
             m_r.Hhindo[target] = m_r.Hhindo[0];

@@ -37,7 +37,7 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap) {
     if (!trap.goOn(ReadStatement(file).int16(count).text(set.Zokusei).value(set.Taitoru).error()))
         return false;
     set.Nmax = std::clamp<qint16>(count, 0, kMaxQuestions);
-    if (count != set.Nmax && !trap.goOn(kSubscriptOutOfRange))
+    if (count != set.Nmax && !trap.goOn(ErrorNumber::SubscriptOutOfRange))
         return false;
     if (!trap.goOn(ReadStatement(file).int16(set.GraphNum).text(set.ZukeiList).value(set.Janru).error()))
         return false;
