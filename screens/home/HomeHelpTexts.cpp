@@ -76,7 +76,7 @@ QString homeHelpText(HelpSpot spot, int index) {
                               "重視のメンバー制。　複数人で利用時は別途各人メンバー登録を！さらに､必要なら他"
                               "人に勝手に見られたりしないようにﾊﾟｽﾜｰﾄﾞ設定もOK");
     case HelpSpot::SelectFirst:
-        return QStringLiteral("各問:頻度確認･調整");
+        return QStringLiteral("まずは、［ジャンル（備考）］欄であなたがしたい問題を選択して下さい。");
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
@@ -34,6 +35,8 @@ void HomeWindow::startUpDefaults(const QString& directory) {
     SelState_ = -1; // as after 次頁: a list that fits one page is not paged past its end
     d_.ChosenFont = QStringLiteral("標準明朝");
     d_.record.Junjo = QStringLiteral("ｼｬﾌﾙ出題");
+    for (int i = 0; i <= 5; ++i)
+        Option1[i]->setText(d_.strategy.SenryakuMei[i]);
 
     listDir_ = QDir(directory).absolutePath();
     driveDirectory_.clear();

@@ -25,6 +25,7 @@ namespace {
 const QString kDesignFont = QStringLiteral("標準明朝");
 constexpr double kDesignPoints = 10.8;
 constexpr double kSmallPoints = 7.8;
+constexpr double kFittingPoints = 9;
 
 const QColor kFormGreen(0, 192, 0);
 const QColor kCyan(0, 255, 255);
@@ -47,7 +48,6 @@ void paint(QWidget* w, const QColor& back, const QColor& text) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, back);
     p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::ButtonText, text);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -206,8 +206,11 @@ void HomeWindow::buildTallies(QWidget* form) {
         QStringLiteral("#Shape1 { border: 1px solid rgb(0,0,255); background: transparent; }"));
     shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // The heads above the tallies and the member button take a size below the window's, so that
+    // their texts fit the design widths in the fonts installed here.
     Label9 = makeLabel(form, QStringLiteral("Label9"), ui::twipsRect(3800, 4212, 1417, 247),
-                       QStringLiteral("問数　平均頻度"));
+                       QStringLiteral("問数　平均頻度"), Qt::AlignLeft | Qt::AlignTop);
+    Label9->setFont(ui::oldFont(kDesignFont, kFittingPoints));
     paintText(Label9, kBlue);
     registerHelp(Label9, HelpSpot::Label9);
 
@@ -234,6 +237,7 @@ void HomeWindow::buildTallies(QWidget* form) {
         registerHelp(Label6[s], HelpSpot::Label6, s);
         registerHelp(Label8[s], HelpSpot::Label8, s);
     }
+    Label9->raise(); // its lower edge lies over the first tally row; the heads stay readable
 }
 
 void HomeWindow::buildRightSide(QWidget* form) {
@@ -244,12 +248,15 @@ void HomeWindow::buildRightSide(QWidget* form) {
     Command10 = new QPushButton(QStringLiteral("メンバー設定"), form);
     Command10->setObjectName(QStringLiteral("Command10"));
     Command10->setGeometry(ui::twipsRect(5499, 78, 1183, 286));
+    Command10->setFont(ui::oldFont(kDesignFont, kFittingPoints));
     connect(Command10, &QPushButton::clicked, this, [this] { emit memberWindowRequested(false); });
 
     Text1 = new QLineEdit(core::kGenericMemberCode, form);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(ui::twipsRect(6786, 0, 481, 429));
     Text1->setFont(ui::oldFont(kDesignFont, 13.8));
+    Text1->setFrame(false); // the frame would leave no room for three digits of this size
+    Text1->setAlignment(Qt::AlignCenter);
     Text1->setFocusPolicy(Qt::ClickFocus);
     Text1->installEventFilter(this);
 
@@ -280,14 +287,13 @@ void HomeWindow::buildRightSide(QWidget* form) {
 
     optionGroup_ = new QButtonGroup(this);
     for (int i = 0; i <= 5; ++i) {
-        Option1[i] = new QRadioButton(d_.strategy.SenryakuMei[i], form);
+        Option1[i] = new QRadioButton(form); // named at start-up
         Option1[i]->setObjectName(indexed("Option1", i));
         Option1[i]->setGeometry(ui::twipsRect(kOptionLefts[i], 5035, 600, 192));
         Option1[i]->setFont(ui::oldFont(kDesignFont, kSmallPoints));
-        Option1[i]->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 7px; height: 7px; }"));
-        paint(Option1[i], kPurple, Qt::white);
         optionGroup_->addButton(Option1[i], i);
     }
+    paintOptions(-1);
     connect(optionGroup_, &QButtonGroup::idClicked, this, &HomeWindow::StrategyClicked);
 
     Label13 = makeLabel(form, QStringLiteral("Label13"), ui::twipsRect(180, 5388, 9204, 504),
@@ -390,8 +396,14 @@ void HomeWindow::paintRow(int r, bool selected) {
 }
 
 void HomeWindow::paintOptions(int chosen) {
-    for (int i = 0; i <= 5; ++i)
-        paint(Option1[i], i == chosen ? kRowRed : kPurple, Qt::white);
+    // A style sheet rather than the palette: the small indicator needs one, and a styled widget
+    // takes its colours from the sheet alone.
+    for (int i = 0; i <= 5; ++i) {
+        const QColor back = i == chosen ? kRowRed : kPurple;
+        Option1[i]->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: white; }"
+                                                 "QRadioButton::indicator { width: 7px; height: 7px; }")
+                                      .arg(back.name()));
+    }
 }
 
 void HomeWindow::applyListFont(const QString& family) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Dialogs.h"
+#include "core/SharedData.h"
+#include "screens/home/MemberHandOver.h"
+
+#include <QObject>
+#include <memory>
+
+namespace screens {
+class FontWindow;
+class HomeWindow;
+class MemberWindow;
+} // namespace screens
+
+namespace app {
+
+// The program's one owner of the shared data and of the windows: it starts the program in a
+// directory, opens and closes the windows the home window asks for, carries the member window's
+// hand-over to the home window, and ends the program with the settings saved.
+class AppController : public QObject, public screens::MemberHandOver {
+    Q_OBJECT
+
+public:
+    // directory: the first directory of the file list, and the program directory.
+    AppController(const QString& directory, core::Dialogs& dialogs, QObject* parent = nullptr);
+    ~AppController() override;
+
+    // Start-up: the strategy names and the other constants, the settings file (created when
+    // missing), the home window placed and shown, and the member window made and kept hidden.
+    void start();
+
+    // Leaving the program from any window: the home window's placement and list font and the
+    // last member go into the settings file, and every window is closed.
+    void endProgram();
+    bool hasEnded() const { return ended_; }
+
+    core::SharedData& data() { return d_; }
+    screens::HomeWindow& home() { return *home_; }
+    screens::MemberWindow& memberWindow() { return *member_; }
+    screens::FontWindow* fontWindow() { return font_.get(); }
+
+    // What the member window hands back.
+    void setMember(const QString& code, const QString& name) override;
+    void setGameButtonCaption(const QString& caption) override;
+    void showHomeFocusMemberButton() override;
+    QPoint homeTopLeft() const override;
+
+signals:
+    // The program has ended: the event loop may stop.
+    void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void readSettingsAndPlace();
+    void openGame();
+    void openMemberWindow(bool fromCodeBox);
+    void openFontWindow();
+    void watchHiding(QObject* window);
+
+    QString directory_;
+    core::SharedData d_;
+    core::Dialogs& dialogs_;
+    std::unique_ptr<screens::HomeWindow> home_;
+    std::unique_ptr<screens::MemberWindow> member_;
+    std::unique_ptr<screens::FontWindow> font_;
+    bool ended_ = false;
+};
+
+} // namespace app
