@@ -1,7 +1,8 @@
 #include "Cp932.h"
 
-#include <QHash>
+#include <QByteArrayList>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QStringEncoder>
 
 #include <array>
@@ -17,14 +18,19 @@ bool isTrailByte(uchar b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 constexpr char16_t kNoMapping = 0xFFFF;
 constexpr char16_t kEscapeBase = 0xDC00; // an undecodable byte b is kept as U+DC00 + b
 constexpr uchar kCtrlZ = 0x1A;
+constexpr quint16 kPending = 0xFFFF;
 
 // The code page as tables, read once from the platform's converter: decoding a character at a
 // time through the converter would be far too slow for whole files.
 struct Tables {
     std::array<char16_t, 256> single{};
     std::array<char16_t, 65536> pair{};
-    QHash<char16_t, QByteArray> reverse;
+    std::array<quint16, 65536> reverse{}; // the byte, or lead << 8 | trail; 0 = none
+
 };
+
+// ASCII goes straight through, except the three control characters the converter swaps.
+bool isPlainAscii(char16_t c) { return c < 0x80 && c != 0x1A && c != 0x1C && c != 0x7F; }
 
 bool mapsToRealCharacter(const QString& s) {
     return s.size() == 1 && s[0] != QChar(0xFFFD) && s[0] != QChar(0x001A);
@@ -70,19 +76,30 @@ Tables buildTables() {
                 t.pair[(lead << 8) | trail] = s[0].unicode();
         }
     }
-    // Writing back: the converter's own choice among duplicates (JIS X 0208, then NEC, then IBM).
-    auto addReverse = [&](char16_t c) {
-        if (c == kNoMapping || t.reverse.contains(c))
-            return;
-        QStringEncoder probe("windows-31j", QStringConverter::Flag::Stateless);
-        const QByteArray bytes = probe.encode(QString(QChar(c)));
-        if (!probe.hasError() && !bytes.isEmpty())
-            t.reverse.insert(c, bytes);
+    // Writing back: the converter's own choice among duplicates (JIS X 0208, then NEC, then IBM),
+    // asked for every character at once, each again followed by a line feed.
+    QString characters;
+    auto collect = [&](char16_t c) {
+        if (c != kNoMapping && !isPlainAscii(c) && t.reverse[c] == 0) {
+            t.reverse[c] = kPending;
+            characters.append(QChar(c)).append(QLatin1Char('\n'));
+        }
     };
     for (char16_t c : t.single)
-        addReverse(c);
+        collect(c);
     for (char16_t c : t.pair)
-        addReverse(c);
+        collect(c);
+    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
+    const QByteArray encoded = encoder.encode(characters);
+    const QList<QByteArray> forms = encoded.split('\n');
+    for (qsizetype i = 0; i * 2 < characters.size() && i < forms.size(); ++i) {
+        const char16_t c = characters[i * 2].unicode();
+        const QByteArray& form = forms[i];
+        const bool readsBack = (form.size() == 1 && t.single[uchar(form[0])] == c) ||
+                               (form.size() == 2 && t.pair[(uchar(form[0]) << 8) | uchar(form[1])] == c);
+        t.reverse[c] = readsBack ? quint16(form.size() == 1 ? uchar(form[0]) : (uchar(form[0]) << 8) | uchar(form[1]))
+                                 : 0;
+    }
     return t;
 }
 
@@ -106,43 +123,44 @@ QString decode(const QByteArray& input) {
     qsizetype size = input.size();
     while (size > 0 && uchar(input[size - 1]) == kCtrlZ)
         --size;
-    QString out;
-    out.reserve(size);
+    QString out(size, Qt::Uninitialized);
+    QChar* written = out.data();
     const auto* bytes = reinterpret_cast<const uchar*>(input.constData());
     for (qsizetype i = 0; i < size; ++i) {
         const uchar b = bytes[i];
-        if (isLeadByte(b) && i + 1 < size && isTrailByte(bytes[i + 1])) {
-            const char16_t c = t.pair[(b << 8) | bytes[i + 1]];
-            if (c != kNoMapping) {
-                out.append(QChar(c));
-                ++i;
-                continue;
+        char16_t c = kNoMapping;
+        if (isLeadByte(b)) {
+            if (i + 1 < size && isTrailByte(bytes[i + 1])) {
+                c = t.pair[(b << 8) | bytes[i + 1]];
+                if (c != kNoMapping)
+                    ++i;
             }
-        } else if (!isLeadByte(b) && t.single[b] != kNoMapping) {
-            out.append(QChar(t.single[b]));
-            continue;
+        } else {
+            c = t.single[b];
         }
-        out.append(QChar(char16_t(kEscapeBase + b)));
+        *written++ = QChar(c != kNoMapping ? c : char16_t(kEscapeBase + b));
     }
+    out.truncate(written - out.constData());
     return out;
 }
 
 Encoded encode(const QString& text) {
     const Tables& t = tables();
     Encoded result;
-    result.bytes.reserve(text.size() * 2);
+    result.bytes.resize(text.size() * 2);
+    char* out = result.bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 0x80 && c != 0x1A && c != 0x1C && c != 0x7F) {
-            result.bytes.append(char(c));
+        if (isPlainAscii(c)) {
+            *out++ = char(c);
             continue;
         }
         if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
-            result.bytes.append(char(c - kEscapeBase));
+            *out++ = char(c - kEscapeBase);
             continue;
         }
-        const auto found = t.reverse.constFind(c);
-        if (found == t.reverse.constEnd() || isDefaultIgnorable(c)) {
+        const quint16 form = t.reverse[c];
+        if (form == 0 || isDefaultIgnorable(c)) {
             char32_t whole = c;
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
                 whole = QChar::surrogateToUcs4(c, text[i + 1].unicode());
@@ -150,8 +168,11 @@ Encoded encode(const QString& text) {
             result.bytes.clear();
             return result;
         }
-        result.bytes.append(*found);
+        if (form > 0xFF)
+            *out++ = char(form >> 8);
+        *out++ = char(form & 0xFF);
     }
+    result.bytes.truncate(out - result.bytes.constData());
     return result;
 }
 

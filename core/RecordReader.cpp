@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace core {
 namespace {
@@ -16,6 +17,22 @@ constexpr QChar kLf = QLatin1Char('\n');
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool isLineEnd(QChar c) { return c == kCr || c == kLf; }
+
+// The common case of a numeric field, an optional minus and a few digits, read without the
+// general number parser; anything else goes to it.
+std::optional<qint64> plainInteger(const QString& s) {
+    qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i == s.size() || s.size() - i > 12)
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return s.startsWith(QLatin1Char('-')) ? -value : value;
+}
 
 } // namespace
 
@@ -87,6 +104,11 @@ Field<qint64> RecordReader::readInteger(qint64 low, qint64 high) {
     const QString digits = raw.text.trimmed();
     if (digits.isEmpty())
         return {0, ErrorNumber::None};
+    if (const auto whole = plainInteger(digits)) {
+        if (*whole < low || *whole > high)
+            return {0, ErrorNumber::Overflow};
+        return {*whole, ErrorNumber::None};
+    }
     bool ok = false;
     const double value = digits.toDouble(&ok);
     if (!ok || !std::isfinite(value))
