@@ -1,6 +1,7 @@
 #include "BestData.h"
 
 #include "Arithmetic.h"
+#include "ControlLines.h"
 #include "FixedWidth.h"
 #include "RecordFile.h"
 #include "RecordWriter.h"
@@ -90,10 +91,6 @@ void copyRow(BestData& best, int from, int to) {
     best.BestName[to] = best.BestName[from];
     best.BestScore[to] = best.BestScore[from];
     best.BestDate[to] = best.BestDate[from];
-}
-
-QString placement(qint16 first, qint16 second) {
-    return R10(first) + R10(second);
 }
 
 } // namespace
@@ -188,13 +185,9 @@ WriteResult SaveRankFile(const SharedData& d) {
         else
             out.text(best.BestName[i]).number(best.BestScore[i]).text(best.BestDate[i]).endLine();
     }
-    out.text(r.Junjo).number(r.OtasukeShu).text(QStringLiteral("ｺｺｶﾗ制御ﾃﾞｰﾀ")).endLine();
-    out.text(placement(r.MadoA[0], r.MadoA[1]))
-        .number(r.Shutsudai)
-        .text(placement(r.MadoA[2], r.MadoA[3]))
-        .endLine();
-    out.text(r.FontMei).number(10 * r.SeigyoA + r.SeigyoB).text(NumText(r.Hyojibyo)).endLine();
-    out.text(placement(r.MadoC[0], r.MadoC[1])).number(0).text(placement(r.MadoC[2], r.MadoC[3])).endLine();
+    writeControlLines(out, r);
+    const std::span<const qint16> figure(r.MadoC);
+    out.text(R10Joined(figure.first(2))).number(0).text(R10Joined(figure.last(2))).endLine();
     return writeRecords(rankFileName(d), out);
 }
 

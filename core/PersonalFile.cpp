@@ -1,12 +1,13 @@
 #include "PersonalFile.h"
 
 #include "Arithmetic.h"
+#include "ControlLines.h"
+#include "FixedWidth.h"
 #include "PersonalFileLayout.h"
 #include "QuestionSetFile.h"
 #include "RecordFile.h"
 
 #include <algorithm>
-#include <span>
 
 namespace core {
 namespace {
@@ -17,18 +18,6 @@ const QString kDefaultFont = QStringLiteral("標準明朝");
 
 int questionCount(const QuestionSet& set) {
     return std::clamp<int>(set.Nmax, 0, kMaxQuestions);
-}
-
-// NumText(x) right-aligned in a 10-character piece.
-QString piece(qint16 x) {
-    return (QString(kPieceLength, QLatin1Char(' ')) + NumText(x)).right(kPieceLength);
-}
-
-QString pieces(std::span<const qint16> values) {
-    QString out;
-    for (qint16 v : values)
-        out += piece(v);
-    return out;
 }
 
 } // namespace
@@ -87,14 +76,9 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
         .text(kQuestionMarker)
         .endLine();
     w.text(d.member.MemberName).number(r.Kaisu).number(r.Hgohin[0]).text(kMemberMarker).endLine();
-    w.text(r.Junjo).number(r.OtasukeShu).text(kControlMarker).endLine();
-    w.text(pieces(std::span(r.MadoA).first(2)))
-        .number(r.Shutsudai)
-        .text(pieces(std::span(r.MadoA).last(2)))
-        .endLine();
-    w.text(r.FontMei).number(10 * r.SeigyoA + r.SeigyoB).text(NumText(r.Hyojibyo)).endLine();
+    writeControlLines(w, r);
     w.number(r.Senryaku).number(2).number(3).text(QStringLiteral("4"));
-    w.text(pieces(r.MadoB)).text(pieces(r.MadoC)).text(kSpareMarker).endLine();
+    w.text(R10Joined(r.MadoB)).text(R10Joined(r.MadoC)).text(kSpareMarker).endLine();
     for (int i = 1; i < kHistorySlots; ++i)
         w.number(r.Hgohin[i])
             .text(r.RirekiBi[i])
