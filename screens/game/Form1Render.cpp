@@ -1,0 +1,170 @@
+// Puts the engine's view on the widgets. Only what changed is touched, so that a tick costs a
+// few comparisons, and so that a text box keeps what the member typed until the engine changes it.
+#include "screens/game/Form1.h"
+
+#include "screens/game/Form1Look.h"
+
+#include "ui/AnswerFitting.h"
+#include "ui/Twips.h"
+#include "ui/VbColor.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace screens {
+
+namespace {
+
+void setText(QLabel* label, const QString& text) {
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setShown(QWidget* control, bool shown) {
+    if (control->isHidden() == shown)
+        control->setVisible(shown);
+}
+
+void enable(QWidget* control, bool enabled) {
+    if (control->isEnabled() != enabled)
+        control->setEnabled(enabled);
+}
+
+void setBackColour(QWidget* control, quint32 bbggrr) {
+    if (control->palette().color(QPalette::Window) != ui::vbColor(bbggrr))
+        look::setColours(control, bbggrr, std::nullopt);
+}
+
+// Question texts from the files break lines with CR LF; the text box holds LF.
+QString asBoxText(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
+    QString boxText = text;
+    return boxText.replace(lineBreak, QStringLiteral("\n"));
+}
+
+// Meters never laid out (no game prepared since the load) stay at their design places.
+bool metersLaidOut(const GameMeters& meters) {
+    return meters.Label3[0].left != 0;
+}
+
+} // namespace
+
+void Form1::render() {
+    const GameView& v = engine_.view();
+    const auto changed = [this](auto member, const auto& now) { return !shown_ || (*shown_).*member != now; };
+
+    const QString boxText = asBoxText(v.Text1);
+    if (Text1->toPlainText() != boxText)
+        Text1->setPlainText(boxText); // its change event fits the font
+
+    setText(Label1, v.Label1);
+    setBackColour(Label1, v.Label1BackColor);
+    setText(Label2, v.Label2);
+    setText(Label5, v.Label5);
+    for (int i = 0; i < 3; ++i) {
+        setText(Lab12[i], v.Lab12[i]);
+        setText(Lab13[i], v.Lab13[i]);
+    }
+    setText(Lab15, v.Lab15);
+    setShown(Lab16, v.Lab16Visible);
+    enable(Command16, v.Command16Enabled);
+    if (Command17->text() != v.Command17Caption)
+        Command17->setText(v.Command17Caption);
+    enable(Command17, v.Command17Enabled);
+    setBackColour(Frame1, v.Frame1BackColor);
+    setShown(Frame4, v.Frame4Visible);
+    setShown(Text2, v.Text2Visible);
+    if (changed(&GameView::Text2, v.Text2))
+        Text2->setText(v.Text2);
+    setShown(Text3, v.Text3Visible);
+    if (changed(&GameView::Text3, v.Text3))
+        Text3->setText(v.Text3);
+    if (changed(&GameView::Label8, v.Label8))
+        Label8->setText(v.Label8);
+
+    renderAnswerButtons();
+    renderMeters();
+    renderCaption();
+    if (engine_.takeFlashRequest())
+        startAnswerFlash();
+    syncTimer();
+    shown_ = v;
+}
+
+// Captions, state and the fitted font of each answer button. A button without a text to fit
+// takes the height rule alone.
+void Form1::renderAnswerButtons() {
+    const GameView& v = engine_.view();
+    for (int k = 1; k <= kMaxButtons; ++k) {
+        const AnswerButton& shown = v.Command1[k];
+        QPushButton* button = Command1[k];
+        if (button->text() != shown.caption)
+            button->setText(shown.caption);
+        enable(button, shown.enabled);
+        if (k != flashingButton_)
+            setShown(button, shown.visible);
+        if (!shown.visible)
+            continue;
+        const double size =
+            ui::answerFontSize(shown.fitText, buttonTwips_[k].width(), buttonTwips_[k].height());
+        if (size > 0 && button->font().pointSizeF() != size) {
+            QFont font = button->font();
+            font.setPointSizeF(size);
+            button->setFont(font);
+        }
+    }
+}
+
+void Form1::renderMeters() {
+    const GameMeters& m = engine_.view().meters;
+    if (!metersLaidOut(m))
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const look::MeterRow& row = look::kMeterRows[i];
+        look::place(Label3[i], m.Label3[i].left, row.top, m.Label3[i].width, row.height);
+        look::place(Label4[i], m.Label4[i].left, row.top, m.Label4[i].width, row.height);
+    }
+    setText(Label3[0], m.Label3Caption);
+    setText(Label4[0], m.Label4Caption);
+    look::place(Label4c, m.Label4cLeft, look::kZeroMarkTop, look::kZeroMarkWidth, look::kZeroMarkHeight);
+}
+
+void Form1::renderCaption() {
+    if (const std::optional<QString> caption = engine_.takeWindowCaption())
+        setWindowTitle(*caption);
+}
+
+// Timer1 runs exactly while the engine says so, and never on a window that was left.
+void Form1::syncTimer() {
+    const bool run = engine_.view().timerRunning && !unloaded_;
+    if (run && !Timer1->isActive())
+        Timer1->start();
+    else if (!run && Timer1->isActive())
+        Timer1->stop();
+}
+
+// A timed-out question shows its right answer by hiding the button for a moment.
+void Form1::startAnswerFlash() {
+    const int k = engine_.state().Seikai;
+    if (k < 1 || k > kMaxButtons)
+        return;
+    flashingButton_ = k;
+    Command1[k]->hide();
+    flashTimer_->start();
+}
+
+void Form1::endAnswerFlash() {
+    flashTimer_->stop();
+    if (flashingButton_ == 0)
+        return;
+    setShown(Command1[flashingButton_], engine_.view().Command1[flashingButton_].visible);
+    flashingButton_ = 0;
+}
+
+} // namespace screens

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "screens/game/Form1.h"
+#include "support/ScriptedDialogs.h"
+
+#include "core/QuestionSetFile.h"
+#include "core/SettingsFile.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace form1_testing {
+
+// The widget tests of this program need one QApplication; gtest_main gives no hook for it.
+class WidgetApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (QCoreApplication::instance())
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        ui::installFontSubstitutions();
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[18] = "norrel_game_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+inline const ::testing::Environment* const kWidgetApplication =
+    ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+
+using Questions = std::vector<std::pair<QString, QString>>; // question text, answer
+
+// Colours: eight questions with one-character answers (a 2 x 4 grid); questions 7 and 8 share
+// their answer.
+inline Questions colourQuestions() {
+    return {{"りんごの色は？", "赤"}, {"空の色は？", "青"}, {"葉の色は？", "緑"},
+            {"雪の色は？", "白"},     {"炭の色は？", "黒"}, {"バナナの色は？", "黄"},
+            {"みかんの色は？", "橙"}, {"柿の色は？", "橙"}};
+}
+
+// A Shift-JIS set written into a temporary directory and loaded the way the home screen loads
+// it, creating the member's personal file; then the game window on it, with a random source that
+// always says 0 so that the order of questions and answers is known.
+struct Form1Game {
+    QTemporaryDir dir;
+    core::SharedData d;
+    testing_support::ScriptedDialogs dialogs;
+    std::unique_ptr<screens::Form1> form;
+
+    explicit Form1Game(const Questions& questions = colourQuestions()) {
+        writeAndLoad(questions);
+        form = std::make_unique<screens::Form1>(
+            d, dialogs, [] { return 0.0; }, [] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8)); });
+        // Ticks come from the test alone: the real timers must never fire meanwhile.
+        timer("Timer1")->setInterval(24 * 3600 * 1000);
+        timer("AnswerFlash")->setInterval(24 * 3600 * 1000);
+    }
+
+    QString monFile() const { return dir.filePath(QStringLiteral("iro.mon")); }
+
+    void writeAndLoad(const Questions& questions) {
+        core::SharedData author;
+        author.set.MonFile = monFile();
+        author.set.Nmax = static_cast<qint16>(questions.size());
+        author.set.Zokusei = QStringLiteral("j24");
+        author.set.Taitoru = core::FieldValue::text(QStringLiteral("いろいろな色"));
+        author.set.Janru = core::FieldValue::text(QStringLiteral("色"));
+        for (size_t i = 0; i < questions.size(); ++i) {
+            author.set.Mochibyo[i + 1] = 30;
+            author.set.Mondai[i + 1] = questions[i].first;
+            author.set.Kaito[i + 1] = questions[i].second;
+        }
+        ASSERT_TRUE(core::SaveQuestionSet(author).isWritten());
+        core::InitStartUpConstants(d);
+        d.settings.AppDir = dir.path() + u'/';
+        d.set.MonFile = monFile();
+        dialogs.answers = {true};
+        core::LoadQuestionSet(d, dialogs);
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    }
+
+    template <typename T = QWidget> T* child(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QTimer* timer(const char* name) const { return child<QTimer>(QString::fromLatin1(name)); }
+    QPushButton* button(int k) const { return child<QPushButton>(QStringLiteral("Command1_%1").arg(k)); }
+    QLabel* label(const QString& name) const { return child<QLabel>(name); }
+    QString text(const QString& labelName) const { return label(labelName)->text(); }
+
+    void click(const QString& name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
+    void clickAnswer(int k) const { QTest::mouseClick(button(k), Qt::LeftButton); }
+    void clickRight() const { clickAnswer(form->engine().state().Seikai); }
+    void ticks(int n) const {
+        for (int i = 0; i < n; ++i)
+            form->tick();
+    }
+    void startGame() const {
+        click(QStringLiteral("Command16"));
+        click(QStringLiteral("Command17"));
+    }
+
+    // The record as the next load reads it from disk.
+    core::PersonalRecord recordOnDisk() const {
+        core::SharedData reader;
+        testing_support::ScriptedDialogs quiet;
+        core::InitStartUpConstants(reader);
+        reader.set.MonFile = monFile();
+        core::LoadQuestionSet(reader, quiet);
+        EXPECT_TRUE(quiet.questions.isEmpty());
+        return reader.record;
+    }
+};
+
+} // namespace form1_testing
