@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <optional>
 
 namespace screens {
@@ -252,9 +253,14 @@ void MemberWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    // Each opening asks a member with a pass code for it again.
+    // Each opening asks a member with a pass code for it again. The box goes too: the focus may
+    // come back to it without the box being cleared, and a code left there would be taken again.
     d_.pass.PassOk = 0;
     d_.pass.PassCode.clear();
+    {
+        const QSignalBlocker quiet(Text2);
+        Text2->clear();
+    }
     move(home_.homeTopLeft());
 }
 

@@ -367,10 +367,27 @@ TEST_F(MemberWindowTest, OpeningForgetsTheCheckAndStandsOnTheHomeWindow) {
 
     window->hide();
     home.topLeft = QPoint(120, 90);
+    window->setMessage("左ﾘｽﾄで指定ください！");
     open();
     EXPECT_EQ(d.pass.PassOk, 0);
     EXPECT_TRUE(d.pass.PassCode.isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("Text2")->text().isEmpty());
+    EXPECT_EQ(message(), "左ﾘｽﾄで指定ください！");
     EXPECT_EQ(window->pos(), home.topLeft);
+}
+
+TEST_F(MemberWindowTest, CodeLeftInTheBoxIsNotTakenAtTheNextOpening) {
+    writeTwoMembers();
+    open();
+    pick("012-太郎");
+    typePassCode("4321");
+    ASSERT_EQ(home.shown, 1);
+
+    // The box kept the focus while the window was hidden; one more key must not confirm again.
+    open();
+    typePassCode("9");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(home.shown, 1);
 }
 
 TEST_F(MemberWindowTest, HelpTextsFollowTheMouseAndTheFocus) {
