@@ -1,0 +1,189 @@
+#include "app/AppController.h"
+#include "app/StartUpChecks.h"
+#include "core/Cp932.h"
+#include "screens/home/HomeWindow.h"
+#include "screens/home/MemberWindow.h"
+#include "screens/home/QStringPrinter.h"
+#include "screens/home/WidgetTestApplication.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kSettingsCreated = QStringLiteral("初期設定ファイルが見つかりません.作成の上実行します｡");
+const QString kSettingsDamaged = QStringLiteral("初期設定ファイル内のエラー。初期設定ﾌｧｲﾙ消去 ");
+const QString kMemberFileCreated = QStringLiteral("ファイルが見つかりません.新規作成しました");
+
+QStringList settingsLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return core::cp932::decode(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+void writeSettings(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(core::cp932::encode(text).bytes);
+}
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ensureWidgetApplication();
+        ASSERT_TRUE(dir.isValid());
+        previousDirectory = QDir::currentPath();
+    }
+    void TearDown() override {
+        controller.reset();
+        QDir::setCurrent(previousDirectory); // the program moves into the directory it lists
+    }
+
+    void start() {
+        controller = std::make_unique<app::AppController>(dir.path(), dialogs);
+        controller->start();
+    }
+    QString ini() const { return dir.filePath(QStringLiteral("norel.ini")); }
+    screens::HomeWindow& home() { return controller->home(); }
+
+    QTemporaryDir dir;
+    QString previousDirectory;
+    testing_support::ScriptedDialogs dialogs;
+    std::unique_ptr<app::AppController> controller;
+};
+
+TEST_F(StartUpTest, AFirstStartMakesTheSettingsAndShowsTheHomeWindowOnly) {
+    start();
+    EXPECT_EQ(dialogs.messages, (QStringList{kSettingsCreated, kMemberFileCreated}));
+    EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
+    core::SharedData& d = controller->data();
+    EXPECT_EQ(d.settings.AppDir, dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(d.member.MemberCode, QStringLiteral("000"));
+    EXPECT_EQ(d.strategy.SenryakuMei[5], QStringLiteral("仕上"));
+    EXPECT_EQ(d.record.Junjo, QStringLiteral("ｼｬﾌﾙ出題"));
+    EXPECT_TRUE(home().isVisible());
+    EXPECT_FALSE(controller->memberWindow().isVisible());
+    EXPECT_EQ(controller->memberWindow().nameBoxText(), QStringLiteral("氏名欄"));
+    EXPECT_EQ(home().findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("Dr選択"));
+    EXPECT_EQ(home().sizeTwips(), QSize(9600, 6675));
+    EXPECT_EQ(QDir::currentPath(), dir.path());
+
+    // The next start finds both files and says nothing.
+    controller.reset();
+    dialogs.messages.clear();
+    start();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StartUpTest, APlacementNoScreenShowsReplacesTheSettingsOnce) {
+    writeSettings(ini(), QStringLiteral("30000,30000,9600,6675\r\n0,0,8055,4875\r\n0,0,9600,7220\r\n"
+                                        "\"ＭＳ 明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\"\r\n"
+                                        "\"山田\",\"\",\"\",\"\"\r\n"));
+    start();
+    EXPECT_EQ(dialogs.messages.count(kSettingsDamaged), 1);
+    EXPECT_EQ(dialogs.messages.indexOf(kSettingsCreated), dialogs.messages.indexOf(kSettingsDamaged) + 1);
+    EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
+    EXPECT_EQ(home().pos(), QPoint(0, 0));
+    EXPECT_EQ(controller->memberWindow().nameBoxText(), QStringLiteral("氏名欄"));
+}
+
+TEST_F(StartUpTest, EndingStoresThePlacementTheListFontAndTheLastMember) {
+    writeSettings(ini(), QStringLiteral("45,60,9600,6000\r\n0,0,8055,4875\r\n0,0,9600,7220\r\n"
+                                        "\"ＭＳ 明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\"\r\n"));
+    start();
+    EXPECT_EQ(home().pos(), QPoint(3, 4));
+    EXPECT_EQ(home().sizeTwips(), QSize(9600, 6000));
+    EXPECT_EQ(home().findChild<QLabel*>(QStringLiteral("Label5_1"))->font().family(),
+              QStringLiteral("ＭＳ 明朝"));
+    home().move(20, 30);
+    controller->memberWindow().setNameBoxText(QStringLiteral("佐藤"));
+
+    QSignalSpy finished(controller.get(), &app::AppController::finished);
+    home().findChild<QAction*>(QStringLiteral("g_end"))->trigger();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(settingsLines(ini()),
+              (QStringList{QStringLiteral("300,450,9600,6000"), QStringLiteral("0,0,8055,4875"),
+                           QStringLiteral("0,0,9600,7220"),
+                           QStringLiteral("\"ＭＳ 明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\""),
+                           QStringLiteral("\"佐藤\",\"\",\"\",\"\"")}));
+    EXPECT_FALSE(home().isVisible());
+    EXPECT_FALSE(controller->memberWindow().isVisible());
+}
+
+TEST_F(StartUpTest, ClosingTheHomeWindowByItsFrameEndsTheProgramWithTheSettingsSaved) {
+    start();
+    home().move(20, 30);
+    QSignalSpy finished(controller.get(), &app::AppController::finished);
+    home().close();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(controller->hasEnded());
+    EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("300,450,9600,6675"));
+    EXPECT_EQ(settingsLines(ini()).size(), 5);
+}
+
+TEST_F(StartUpTest, TheMemberWindowOpensInPlaceOfTheHomeWindowAndComesBack) {
+    start();
+    screens::MemberWindow& member = controller->memberWindow();
+    // Putting the focus into the member-code box opens the member window with its hint.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(home().findChild<QLineEdit*>(QStringLiteral("Text1")), &focusIn);
+    EXPECT_TRUE(member.isVisible());
+    EXPECT_FALSE(home().isVisible());
+    EXPECT_EQ(member.findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+              QStringLiteral("左ﾘｽﾄで指定ください！"));
+
+    // Closing it by its frame does not leave the program without a window.
+    member.close();
+    EXPECT_TRUE(home().isVisible());
+    EXPECT_FALSE(member.isVisible());
+    EXPECT_FALSE(controller->hasEnded());
+}
+
+TEST(StartUpChecks, SaysWhenNoDisplayCanBeReached) {
+    struct Case {
+        QStringList variables;
+        bool problem;
+    };
+    const std::vector<Case> cases = {
+        {{}, true},
+        {{QStringLiteral("DISPLAY=:0")}, false},
+        {{QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, false},
+        {{QStringLiteral("QT_QPA_PLATFORM=offscreen")}, false},
+        {{QStringLiteral("QT_QPA_PLATFORM=xcb")}, true},
+        {{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:99")}, false},
+        {{QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("DISPLAY=:0")}, true},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env;
+        for (const QString& v : c.variables)
+            env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        EXPECT_EQ(!app::displayProblem(env).isEmpty(), c.problem)
+            << c.variables.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(StartUpChecks, TheStartDirectoryIsTheOneGivenOrTheCurrentOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString program = QStringLiteral("norrel");
+    EXPECT_EQ(app::startDirectory({program, dir.path()}).path, dir.path());
+    EXPECT_TRUE(app::startDirectory({program, dir.path()}).problem.isEmpty());
+    EXPECT_EQ(app::startDirectory({program}).path, QDir::currentPath());
+    EXPECT_FALSE(app::startDirectory({program, dir.filePath(QStringLiteral("missing"))}).problem.isEmpty());
+    EXPECT_FALSE(app::startDirectory({program, dir.path(), dir.path()}).problem.isEmpty());
+}
+
+} // namespace
