@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,17 +65,24 @@ struct Form1Game {
     std::unique_ptr<screens::Form1> form;
 
     explicit Form1Game(const Questions& questions = colourQuestions()) {
-        writeAndLoad(questions);
-        form = std::make_unique<screens::Form1>(
-            d, dialogs, [] { return 0.0; }, [] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8)); });
-        // Ticks come from the test alone: the real timers must never fire meanwhile.
-        timer("Timer1")->setInterval(24 * 3600 * 1000);
-        timer("AnswerFlash")->setInterval(24 * 3600 * 1000);
+        writeSet(questions);
+        loadAndOpen([] { return 0.0; });
     }
 
-    QString monFile() const { return dir.filePath(QStringLiteral("iro.mon")); }
+    // A copy of one of the bundled sample sets, played with the given random source.
+    Form1Game(const QString& sampleSet, screens::GameEngine::RandomSource random) {
+        copySet(sampleSet);
+        loadAndOpen(std::move(random));
+    }
 
-    void writeAndLoad(const Questions& questions) {
+    QString monFile() const { return dir.filePath(QStringLiteral("drill.mon")); }
+
+    void copySet(const QString& sampleSet) {
+        ASSERT_TRUE(QFile::copy(sampleSet, monFile()));
+        QFile::setPermissions(monFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void writeSet(const Questions& questions) {
         core::SharedData author;
         author.set.MonFile = monFile();
         author.set.Nmax = static_cast<qint16>(questions.size());
@@ -87,6 +95,9 @@ struct Form1Game {
             author.set.Kaito[i + 1] = questions[i].second;
         }
         ASSERT_TRUE(core::SaveQuestionSet(author).isWritten());
+    }
+
+    void loadAndOpen(screens::GameEngine::RandomSource random) {
         core::InitStartUpConstants(d);
         d.settings.AppDir = dir.path() + u'/';
         d.set.MonFile = monFile();
@@ -94,6 +105,11 @@ struct Form1Game {
         core::LoadQuestionSet(d, dialogs);
         ASSERT_EQ(dialogs.questions.size(), 1);
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+        form = std::make_unique<screens::Form1>(d, dialogs, std::move(random),
+                                                [] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8)); });
+        // Ticks come from the test alone: the real timers must never fire meanwhile.
+        timer("Timer1")->setInterval(24 * 3600 * 1000);
+        timer("AnswerFlash")->setInterval(24 * 3600 * 1000);
     }
 
     template <typename T = QWidget> T* child(const QString& name) const {

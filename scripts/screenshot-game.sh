@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Draws the text game window at four moments of a game (question shown, after a wrong click,
+# after a time-out, end of game) under a virtual X display, so that the real Japanese fonts are
+# used, and writes docs/game-question.png, docs/game-wrong.png, docs/game-timeout.png and
+# docs/game-end.png. NORREL_BUILD_DIR chooses the build directory (default build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${NORREL_BUILD_DIR:-build}
+cmake -S . -B "$dir" >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target norrel_game_tests >/dev/null
+mkdir -p docs
+NORREL_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$dir/tests/norrel_game_tests" --gtest_filter='Form1Screenshots.*'
