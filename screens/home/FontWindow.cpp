@@ -1,5 +1,6 @@
 #include "screens/home/FontWindow.h"
 
+#include "screens/home/ControlColours.h"
 #include "screens/home/FontList.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -26,15 +27,6 @@ constexpr double kTitlePointSize = 13.2;
 constexpr double kSamplePointSize = 22.2;
 constexpr double kMessagePointSize = 12.6;
 
-void paint(QWidget* w, QPalette::ColorRole textRole, const QColor& text, QPalette::ColorRole backRole,
-           const QColor& back) {
-    QPalette p = w->palette();
-    p.setColor(textRole, text);
-    p.setColor(backRole, back);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 // A font with the family picked and the size and weight the control already has.
 QFont withFamily(const QFont& font, const QString& family) {
     QFont f = font;
@@ -52,7 +44,7 @@ FontWindow::FontWindow(core::SharedData& d, FamilySource families, QWidget* pare
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), d_(d), families_(std::move(families)) {
     setObjectName(QStringLiteral("FontWindow"));
     setWindowTitle(QStringLiteral("フォント選択"));
-    paint(this, QPalette::WindowText, Qt::white, QPalette::Window, kDarkRed);
+    setControlColours(this, QPalette::WindowText, Qt::white, QPalette::Window, kDarkRed);
     setFixedSize(ui::twipsSize(5064, 2472));
     move(ui::twipsPoint(4500, 2916));
     buildControls();
@@ -63,13 +55,13 @@ void FontWindow::buildControls() {
     lblFList->setObjectName(QStringLiteral("lblFList"));
     lblFList->setGeometry(ui::twipsRect(117, 117, 4914, 286));
     lblFList->setFont(ui::oldFont(QStringLiteral("System"), kTitlePointSize, true));
-    paint(lblFList, QPalette::WindowText, Qt::white, QPalette::Window, Qt::black);
+    setControlColours(lblFList, QPalette::WindowText, Qt::white, QPalette::Window, Qt::black);
     lblFList->adjustSize();
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(ui::twipsRect(234, 598, 2171, 1456));
-    paint(List1, QPalette::Text, Qt::black, QPalette::Base, kLightBlue);
+    setControlColours(List1, QPalette::Text, Qt::black, QPalette::Base, kLightBlue);
     connect(List1, &QListWidget::itemClicked, this, &FontWindow::preview);
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { choose(item->text()); });
@@ -91,7 +83,7 @@ void FontWindow::buildControls() {
     QFont sample = font();
     sample.setPointSizeF(kSamplePointSize);
     Label11->setFont(sample);
-    paint(Label11, QPalette::WindowText, kSampleRed, QPalette::Window, kLightGrey);
+    setControlColours(Label11, QPalette::WindowText, kSampleRed, QPalette::Window, kLightGrey);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -100,7 +92,7 @@ void FontWindow::buildControls() {
     QFont message = font();
     message.setPointSizeF(kMessagePointSize);
     Text1->setFont(message);
-    paint(Text1, QPalette::Text, kCyan, QPalette::Base, kDarkCyan);
+    setControlColours(Text1, QPalette::Text, kCyan, QPalette::Base, kDarkCyan);
     Text1->hide();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Arithmetic.h"
 #include "core/Cp932.h"
 #include "core/PassCode.h"
+#include "screens/home/ControlColours.h"
 #include "screens/home/MemberListFile.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -41,15 +42,6 @@ const QString kNameBoxHelp =
     QStringLiteral("メンバーの新規登録は、①ここ→②ｺｰﾄﾞ→③追加　の順でも可(ｺｰﾄﾞ･愛称等は一切変更不可注意)");
 const QString kCodeBoxHelp =
     QStringLiteral("メンバーの新規登録は、ここの①ｺｰﾄﾞ(他と重複しない限り任意)→②氏名書き込み→③追加　の順");
-
-void paint(QWidget* w, QPalette::ColorRole textRole, const QColor& text, QPalette::ColorRole backRole,
-           const QColor& back) {
-    QPalette p = w->palette();
-    p.setColor(textRole, text);
-    p.setColor(backRole, back);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& caption) {
     auto* label = new QLabel(caption, parent);
@@ -110,7 +102,7 @@ MemberWindow::MemberWindow(core::SharedData& d, core::Dialogs& dialogs, MemberHa
       d_(d), dialogs_(dialogs), home_(home) {
     setObjectName(QStringLiteral("MemberWindow"));
     setWindowTitle(QStringLiteral("プレーヤー選択･登録"));
-    paint(this, QPalette::WindowText, Qt::black, QPalette::Window, kOlive);
+    setControlColours(this, QPalette::WindowText, Qt::black, QPalette::Window, kOlive);
     setFixedSize(ui::twipsSize(5460, 4452));
     buildControls();
     registerHelp(this, kBackgroundHelp);
@@ -134,7 +126,7 @@ void MemberWindow::buildControls() {
 
     Text1 = makeTextBox(this, QStringLiteral("Text1"), ui::twipsRect(840, 240, 2820, 456),
                         ui::oldFont(QStringLiteral("ＭＳ Ｐ明朝"), 15.6, true));
-    paint(Text1, QPalette::Text, kYellow, QPalette::Base, kDarkRed);
+    setControlColours(Text1, QPalette::Text, kYellow, QPalette::Base, kDarkRed);
     Text1->setText(QStringLiteral("氏名･愛称･ﾍﾟﾝﾈｰﾑ"));
     Text1->installEventFilter(this);
     // A double quote would end the name's text field in the member and personal files.
@@ -192,7 +184,7 @@ void MemberWindow::buildControls() {
     registerHelp(Label4[0], kNewMemberHelp);
 
     Label6 = makeLabel(this, QStringLiteral("Label6"), ui::twipsRect(234, 3627, 5044, 715), QString());
-    paint(Label6, QPalette::WindowText, Qt::white, QPalette::Window, kDarkRed);
+    setControlColours(Label6, QPalette::WindowText, Qt::white, QPalette::Window, kDarkRed);
     registerHelp(Label6, kMessageLineHelp);
 }
 
