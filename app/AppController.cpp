@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 
 #include "core/SettingsFile.h"
+#include "screens/game/Form1.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
@@ -32,7 +33,10 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
             [](const QString& dir) { QDir::setCurrent(dir); });
 }
 
-AppController::~AppController() = default;
+AppController::~AppController() {
+    ended_ = true; // the windows going away now are no hand-over
+    delete leavingGame_;
+}
 
 void AppController::start() {
     core::InitStartUpConstants(d_);
@@ -64,12 +68,20 @@ void AppController::readSettingsAndPlace() {
 void AppController::endProgram() {
     if (ended_)
         return;
-    ended_ = true;
     home_->storePlacement();
     const core::WriteResult saved = core::SaveIni(d_, member_ ? member_->nameBoxText() : QString());
     if (saved.isFailed() && saved.error())
         dialogs_.message(saved.error()->message());
-    for (QWidget* window : std::initializer_list<QWidget*>{font_.get(), member_.get(), home_.get()}) {
+    closeAllWindows();
+}
+
+// The game window saves the settings itself before it asks for the end.
+void AppController::closeAllWindows() {
+    if (ended_)
+        return;
+    ended_ = true;
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{game_.get(), font_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -78,8 +90,30 @@ void AppController::endProgram() {
 
 // The one place where a game window is opened for the set the home window has loaded.
 void AppController::openGame() {
-    // The game windows are not part of the program yet: the home window stays as it was.
-    home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+    if (d_.set.GraphNum != 0) {
+        // The graphic game window is not part of the program yet: the home window stays.
+        home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+        return;
+    }
+    game_ = std::make_unique<screens::Form1>(d_, dialogs_);
+    game_->setHomeScreenState([this] {
+        const auto place = home_->placementTwips();
+        return screens::HomeScreenState{
+            {place[0], place[1], place[2], place[3]}, home_->listFontName(), member_->nameBoxText()};
+    });
+    connect(game_.get(), &screens::Form1::backToFileSelection, this, &AppController::returnFromGame);
+    connect(game_.get(), &screens::Form1::endProgramRequested, this, &AppController::closeAllWindows);
+    connect(game_.get(), &screens::Form1::fontWindowRequested, this, &AppController::openFontWindow);
+    game_->show();
+    home_->hide();
+}
+
+// The game has saved and hidden itself; it is unloaded, so the next game starts afresh.
+void AppController::returnFromGame(const QString& homeGameButtonCaption) {
+    leavingGame_ = game_.release();
+    leavingGame_->deleteLater(); // its signal is still being delivered
+    home_->setGameButtonCaption(homeGameButtonCaption);
+    home_->show();
 }
 
 void AppController::openMemberWindow(bool fromCodeBox) {
@@ -118,12 +152,16 @@ void AppController::watchHiding(QObject* window) {
     window->installEventFilter(this);
 }
 
+bool AppController::anyWindowShown() const {
+    return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible());
+}
+
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && !ended_) {
-        if (!home_->isVisible())
-            home_->show(); // a window closed without handing back must not leave nothing shown
-        else if (watched == font_.get())
+        if (watched == font_.get() && home_->isVisible())
             home_->Activation(); // the home window is the active one again
+        else if (!anyWindowShown())
+            home_->show(); // a window closed without handing back must not leave nothing shown
     }
     return QObject::eventFilter(watched, event);
 }

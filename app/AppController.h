@@ -5,9 +5,11 @@
 #include "screens/home/MemberHandOver.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 namespace screens {
+class Form1;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
@@ -39,6 +41,7 @@ public:
     screens::HomeWindow& home() { return *home_; }
     screens::MemberWindow& memberWindow() { return *member_; }
     screens::FontWindow* fontWindow() { return font_.get(); }
+    screens::Form1* gameWindow() { return game_.get(); }
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -56,6 +59,9 @@ protected:
 private:
     void readSettingsAndPlace();
     void openGame();
+    void returnFromGame(const QString& homeGameButtonCaption);
+    void closeAllWindows();
+    bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
     void openFontWindow();
     void watchHiding(QObject* window);
@@ -66,6 +72,8 @@ private:
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
+    std::unique_ptr<screens::Form1> game_; // while a game window is open
+    QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
     bool ended_ = false;
 };
 

@@ -99,9 +99,17 @@ void HomeWindow::Activation() {
     drawHistory();
 }
 
+std::array<qint16, 4> HomeWindow::placementTwips() const {
+    return {twipsOf(x()), twipsOf(y()), twipsOf(width()), twipsOf(height())};
+}
+
+QString HomeWindow::listFontName() const {
+    return Label5[1]->font().family();
+}
+
 void HomeWindow::storePlacement() {
-    d_.settings.Ichi[0] = {twipsOf(x()), twipsOf(y()), twipsOf(width()), twipsOf(height())};
-    d_.settings.IniFont[0] = Label5[1]->font().family();
+    d_.settings.Ichi[0] = placementTwips();
+    d_.settings.IniFont[0] = listFontName();
 }
 
 void HomeWindow::setMember(const QString& code, const QString& name) {

@@ -59,7 +59,9 @@ public:
     // Runs each time the window comes back into view (shown, or the font window closed over it).
     void Activation();
 
-    // Stores what the settings file keeps of this window: its placement and the list font.
+    // What the settings file keeps of this window: its placement in twips and the list font.
+    std::array<qint16, 4> placementTwips() const;
+    QString listFontName() const;
     void storePlacement();
 
     // What the member window hands back (through the app object).

@@ -1,0 +1,153 @@
+// One member's way through the program: a set chosen, its personal file created, a strategy
+// picked, a whole game played in the text game window, and back to the home screen.
+#include "app/AppController.h"
+#include "core/QuestionSetFile.h"
+#include "core/SettingsFile.h"
+#include "screens/game/Form1.h"
+#include "screens/home/HomeWindow.h"
+#include "screens/home/QStringPrinter.h"
+#include "screens/home/WidgetTestApplication.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const std::vector<std::pair<QString, QString>> kColours = {
+    {QStringLiteral("りんごの色は？"), QStringLiteral("赤")},
+    {QStringLiteral("空の色は？"), QStringLiteral("青")},
+    {QStringLiteral("葉の色は？"), QStringLiteral("緑")},
+    {QStringLiteral("雪の色は？"), QStringLiteral("白")},
+    {QStringLiteral("炭の色は？"), QStringLiteral("黒")},
+    {QStringLiteral("バナナの色は？"), QStringLiteral("黄")},
+    {QStringLiteral("みかんの色は？"), QStringLiteral("橙")},
+    {QStringLiteral("なすの色は？"), QStringLiteral("紫")},
+    {QStringLiteral("桜の色は？"), QStringLiteral("桃")},
+    {QStringLiteral("土の色は？"), QStringLiteral("茶")},
+};
+
+void writeColourSet(const QString& path) {
+    core::SharedData author;
+    author.set.MonFile = path;
+    author.set.Nmax = qint16(kColours.size());
+    author.set.Zokusei = QStringLiteral("j24");
+    author.set.Taitoru = core::FieldValue::text(QStringLiteral("いろいろな色"));
+    author.set.Janru = core::FieldValue::text(QStringLiteral("色"));
+    for (std::size_t i = 0; i < kColours.size(); ++i) {
+        author.set.Mochibyo[i + 1] = 30;
+        author.set.Mondai[i + 1] = kColours[i].first;
+        author.set.Kaito[i + 1] = kColours[i].second;
+    }
+    ASSERT_TRUE(core::SaveQuestionSet(author).isWritten());
+}
+
+core::PersonalRecord recordOnDisk(const QString& monFile) {
+    core::SharedData reader;
+    testing_support::ScriptedDialogs quiet;
+    core::InitStartUpConstants(reader);
+    reader.set.MonFile = monFile;
+    reader.record.KojinStat = 1;
+    core::LoadQuestionSet(reader, quiet);
+    EXPECT_TRUE(quiet.questions.isEmpty());
+    return reader.record;
+}
+
+template <typename T = QWidget> T* child(const QObject* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
+    testing_support::ensureWidgetApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previousDirectory = QDir::currentPath();
+    const QString monFile = dir.filePath(QStringLiteral("colours.mon"));
+    writeColourSet(monFile);
+
+    testing_support::ScriptedDialogs dialogs;
+    auto controller = std::make_unique<app::AppController>(dir.path(), dialogs);
+    controller->start();
+    screens::HomeWindow& home = controller->home();
+    core::SharedData& d = controller->data();
+    ASSERT_TRUE(home.isVisible());
+
+    // Choose the set; Yes creates the personal file.
+    dialogs.answers = {true};
+    click(child<QLabel>(&home, QStringLiteral("Label5_1")));
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("colours.000"))));
+    EXPECT_EQ(recordOnDisk(monFile).Senryaku, 1);
+
+    // Choose 標準: saved at once.
+    click(child<QRadioButton>(&home, QStringLiteral("Option1_3")));
+    EXPECT_EQ(recordOnDisk(monFile).Senryaku, 3);
+
+    // The game button hands over to the text game window.
+    click(child<QPushButton>(&home, QStringLiteral("Command3")));
+    screens::Form1* game = controller->gameWindow();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_FALSE(home.isVisible());
+    for (const char* timer : {"Timer1", "AnswerFlash"}) // ticks come from the test alone
+        child<QTimer>(game, QString::fromLatin1(timer))->setInterval(24 * 3600 * 1000);
+
+    click(child<QPushButton>(game, QStringLiteral("Command16")));
+    click(child<QPushButton>(game, QStringLiteral("Command17")));
+    for (int question = 1; question <= 8; ++question) {
+        ASSERT_EQ(game->engine().phase(), screens::GamePhase::Asking) << question;
+        for (int t = 0; t < 4 * question; ++t)
+            game->tick();
+        click(child<QPushButton>(game, QStringLiteral("Command1_%1").arg(game->engine().state().Seikai)));
+    }
+    ASSERT_EQ(game->engine().phase(), screens::GamePhase::Ended);
+    click(child<QLabel>(game, QStringLiteral("Label1")));   // ＯＫ
+    child<QAction>(game, QStringLiteral("g13"))->trigger(); // ﾌｧｲﾙ選択
+
+    // Back home: the set is read again and its graph and caption show the game.
+    EXPECT_EQ(controller->gameWindow(), nullptr);
+    ASSERT_TRUE(home.isVisible());
+    EXPECT_EQ(d.record.Kaisu, 1);
+    const core::PersonalRecord disk = recordOnDisk(monFile);
+    EXPECT_EQ(disk.Kaisu, 1);
+    EXPECT_EQ(disk.Senryaku, 3);
+    EXPECT_EQ(d.record.Hgohin[1], disk.Hgohin[1]);
+    const qint64 mean = screens::captionMean(disk.Hgohin[1], d.set.Nmax);
+    EXPECT_EQ(home.windowTitle(), QStringLiteral("現成績(左ｸﾞﾗﾌ最下段):最終平均頻度＝") +
+                                      QString::number(mean) + QStringLiteral("･･･") +
+                                      screens::encouragementPhrase(mean));
+    EXPECT_TRUE(home.graph()
+                    .GraphTip(child(&home, QStringLiteral("Picture1"))->height() - 12)
+                    .startsWith(QStringLiteral("第 1 回成績")));
+    const QImage graph = child(&home, QStringLiteral("Picture1"))->grab().toImage();
+    const int bottomRow = graph.height() * 30 / 32 + 2;
+    EXPECT_EQ(graph.pixelColor(graph.width() / 30 + 2, bottomRow), QColor(255, 128, 0));
+    EXPECT_EQ(graph.pixelColor(graph.width() * 20 / 30 + 2, bottomRow), QColor(255, 128, 0));
+
+    // Ending from the home screen keeps the settings.
+    QSignalSpy finished(controller.get(), &app::AppController::finished);
+    child<QAction>(&home, QStringLiteral("g_end"))->trigger();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("norel.ini"))));
+    EXPECT_FALSE(home.isVisible());
+
+    controller.reset();
+    QDir::setCurrent(previousDirectory);
+}
+
+} // namespace
