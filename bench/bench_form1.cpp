@@ -1,0 +1,124 @@
+// Cost of the text game window on the bundled 47-question sample (4 x 2 answers), drawn by the
+// offscreen platform: one tick (the engine's step, the rendering of its view and a synchronous
+// repaint of the whole window), and the window made and shown from a loaded set until painted.
+#include "screens/game/Form1.h"
+
+#include "core/Dialogs.h"
+#include "core/QuestionSetFile.h"
+#include "core/SettingsFile.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Says yes to the creation of the personal file and stays silent otherwise.
+class QuietDialogs : public core::Dialogs {
+public:
+    void message(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+    void beep() override {}
+};
+
+struct LoadedSample {
+    QTemporaryDir dir;
+    core::SharedData d;
+    QuietDialogs dialogs;
+
+    LoadedSample() {
+        const QString monFile = dir.filePath(QStringLiteral("kencho.mon"));
+        QFile::copy(QStringLiteral(NORREL_SAMPLES "/kencho.mon"), monFile);
+        QFile::setPermissions(monFile, QFile::ReadOwner | QFile::WriteOwner);
+        core::InitStartUpConstants(d);
+        d.settings.AppDir = dir.path() + u'/';
+        d.set.MonFile = monFile;
+        core::LoadQuestionSet(d, dialogs);
+    }
+};
+
+std::unique_ptr<screens::Form1> openForm(LoadedSample& sample, QRandomGenerator& generator) {
+    auto form = std::make_unique<screens::Form1>(
+        sample.d, sample.dialogs, [&generator] { return generator.generateDouble(); },
+        [] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8)); });
+    form->show();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+QPushButton* command(screens::Form1& form, const char* name) {
+    return form.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// Keeps a question running: goes on after a time-out, starts a new game after the last one.
+void keepAsking(screens::Form1& form) {
+    using screens::GamePhase;
+    switch (form.engine().phase()) {
+    case GamePhase::Asking:
+        return;
+    case GamePhase::Loaded:
+    case GamePhase::Closed:
+        command(form, "Command16")->click();
+        command(form, "Command17")->click();
+        return;
+    case GamePhase::Prepared:
+    case GamePhase::AwaitingConfirmation:
+        command(form, "Command17")->click();
+        return;
+    case GamePhase::Ended:
+        form.engine().closeGame({form.placement(), {}});
+        command(form, "Command16")->click();
+        command(form, "Command17")->click();
+        return;
+    }
+}
+
+void TickWithRepaint(benchmark::State& state) {
+    LoadedSample sample;
+    QRandomGenerator generator(20240506);
+    auto form = openForm(sample, generator);
+    form->findChild<QObject*>(QStringLiteral("Timer1"))->setProperty("interval", 24 * 3600 * 1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        keepAsking(*form);
+        state.ResumeTiming();
+        form->tick();
+        form->repaint();
+    }
+}
+BENCHMARK(TickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+void ShowFromLoadedSet(benchmark::State& state) {
+    LoadedSample sample;
+    QRandomGenerator generator(20240506);
+    for (auto _ : state) {
+        auto form = openForm(sample, generator);
+        form->repaint();
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowFromLoadedSet)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
