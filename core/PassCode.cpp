@@ -26,13 +26,13 @@ class PassCodeRead {
 public:
     PassCodeRead(SharedData& d, Dialogs& dialogs) : m_d(d), m_dialogs(dialogs) {}
 
-    void run(int memberListCount) {
+    void run() {
         m_d.pass.PassStored.clear();
         OpenedRecords opened = openRecords(passCodePath(m_d));
         if (!goOn(opened.error))
             return;
         RecordReader* file = opened.reader ? &*opened.reader : nullptr;
-        for (int line = 0; line < memberListCount; ++line) {
+        for (;;) {
             const EndTest end = testEnd(file);
             if (!goOn(end.error))
                 return;
@@ -108,18 +108,18 @@ bool sameStoredForm(const QString& a, const QString& b) {
     return x.size() == y.size() && sodium_memcmp(x.constData(), y.constData(), std::size_t(x.size())) == 0;
 }
 
-void ReadPassCode(SharedData& d, Dialogs& dialogs, int memberListCount) {
-    PassCodeRead(d, dialogs).run(memberListCount);
+void ReadPassCode(SharedData& d, Dialogs& dialogs) {
+    PassCodeRead(d, dialogs).run();
 }
 
-void CheckPassCode(SharedData& d, Dialogs& dialogs, int memberListCount) {
+void CheckPassCode(SharedData& d, Dialogs& dialogs) {
     PassCodeState& p = d.pass;
     if (d.member.MemberCode == kGenericMemberCode) {
         p.PassMsg = QStringLiteral("[誰でもＯＫ汎用]のため、これには暗唱不要");
         p.PassOk = -1;
         return;
     }
-    ReadPassCode(d, dialogs, memberListCount);
+    ReadPassCode(d, dialogs);
     if (p.PassStored.isEmpty()) {
         p.PassMsg = QStringLiteral(
             "暗唱コード未入力、[ﾌﾟﾚｰﾔｰ選択OK]ﾎﾞﾀﾝで終了　　　ただし、コードを登録するにはコード入力後"

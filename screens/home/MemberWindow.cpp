@@ -269,17 +269,13 @@ QStringList MemberWindow::listEntries() const {
     return entries;
 }
 
-int MemberWindow::memberListCount() const {
-    return List1->count();
-}
-
 void MemberWindow::PickMember(QListWidgetItem* item) {
     const QString entry = item->text();
     Text3->setText(entryCode(entry));
     Text1->setText(entryName(entry));
     d_.member.MemberCode = Text3->text();
     d_.member.MemberName = Text1->text();
-    core::CheckPassCode(d_, dialogs_, memberListCount());
+    core::CheckPassCode(d_, dialogs_);
     Label6->setText(d_.pass.PassMsg);
     Text2->setFocus();
 }
@@ -296,7 +292,7 @@ void MemberWindow::PassTyped() {
         return;
     if (isSingleByte(*typed)) {
         pass.PassCode = core::passCodeHash(d_.member.MemberCode, *typed);
-        core::ReadPassCode(d_, dialogs_, memberListCount());
+        core::ReadPassCode(d_, dialogs_);
         if (pass.PassStored.isEmpty()) {
             Label6->setText(QStringLiteral("暗唱ｺｰﾄﾞ未入力=＞今のｺｰﾄﾞを登録するには［暗唱記号登録］をｸﾘｯｸ"));
             pass.PassOk = -1;
@@ -376,7 +372,7 @@ void MemberWindow::recheckEditedCode() {
         return;
     d_.member.MemberCode = Text3->text();
     d_.pass.PassCode.clear();
-    core::CheckPassCode(d_, dialogs_, memberListCount());
+    core::CheckPassCode(d_, dialogs_);
 }
 
 void MemberWindow::Confirm() {

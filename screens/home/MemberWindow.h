@@ -54,7 +54,6 @@ private:
     void handBack();
     void recheckEditedCode();
     QStringList listEntries() const;
-    int memberListCount() const;
 
     core::SharedData& d_;
     core::Dialogs& dialogs_;

@@ -41,7 +41,7 @@ TEST(PassCode, GenericMemberNeedsNoCodeAndNoFile) {
     QTemporaryDir dir;
     SharedData d = member(dir, "000");
     ScriptedDialogs dialogs;
-    core::CheckPassCode(d, dialogs, 5);
+    core::CheckPassCode(d, dialogs);
     EXPECT_EQ(d.pass.PassMsg, "[誰でもＯＫ汎用]のため、これには暗唱不要");
     EXPECT_EQ(d.pass.PassOk, -1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -52,7 +52,7 @@ TEST(PassCode, MissingFileIsCreatedEmpty) {
     QTemporaryDir dir;
     SharedData d = member(dir, "012");
     ScriptedDialogs dialogs;
-    core::CheckPassCode(d, dialogs, 5);
+    core::CheckPassCode(d, dialogs);
     EXPECT_EQ(dialogs.messages, QStringList{"暗唱データ見つかりません.新規作成しました"});
     EXPECT_TRUE(QFile::exists(dir.filePath("men_id")));
     EXPECT_TRUE(readBytes(dir.filePath("men_id")).isEmpty());
@@ -72,23 +72,21 @@ TEST(PassCode, ChecksTheFirstRegistrationOfTheMember) {
 
     ScriptedDialogs dialogs;
     d.pass.PassCode = right;
-    core::CheckPassCode(d, dialogs, 5);
+    core::CheckPassCode(d, dialogs);
     EXPECT_EQ(d.pass.PassMsg, "暗唱コード発見ok");
     EXPECT_EQ(d.pass.PassOk, -1);
     EXPECT_EQ(dialogs.beeps, 0);
 
     d.pass.PassCode = core::passCodeHash("012", "9999");
-    core::CheckPassCode(d, dialogs, 5);
+    core::CheckPassCode(d, dialogs);
     EXPECT_EQ(d.pass.PassMsg, "暗唱コードあり、半角で正確なコードの入力を！");
     EXPECT_EQ(d.pass.PassOk, 0);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(d.pass.PassCode.isEmpty());
     EXPECT_TRUE(d.pass.PassStored.isEmpty());
 
-    // Only as many lines as the member list has entries are looked at.
-    core::ReadPassCode(d, dialogs, 1);
-    EXPECT_TRUE(d.pass.PassStored.isEmpty());
-    core::ReadPassCode(d, dialogs, 2);
+    // Lines of members no longer in the member list never hide a later member's code.
+    core::ReadPassCode(d, dialogs);
     EXPECT_EQ(d.pass.PassStored, right);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -98,7 +96,7 @@ TEST(PassCode, DamagedFileIsSaid) {
     writeBytes(dir.filePath("men_id"), "\"012\"\r\n");
     SharedData d = member(dir, "012");
     ScriptedDialogs dialogs;
-    core::ReadPassCode(d, dialogs, 5);
+    core::ReadPassCode(d, dialogs);
     EXPECT_EQ(dialogs.messages,
               QStringList{"エラー 62 が発生しました｡  暗唱データが潰れている可能性があります｡"
                           "このﾃﾞｨﾚｸﾄﾘから除去して下さい。"});
