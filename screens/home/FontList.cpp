@@ -33,10 +33,11 @@ QString fontListProgress(int passed, int total) {
     return kFontListMessage.left(qsizetype(shown));
 }
 
-QStringList collectFontNames(const QStringList& names, const std::function<void(int passed)>& progress) {
+QStringList collectFontNames(const QStringList& names, const std::function<void(int passed)>& progress,
+                             const std::function<bool(const QString&)>& writesJapanese) {
     QStringList collected;
     for (int i = 0; i < names.size(); ++i) {
-        if (!hasDoubleByteCharacters(names[i]))
+        if (!hasDoubleByteCharacters(names[i]) && !(writesJapanese && writesJapanese(names[i])))
             continue;
         const QString name = plainName(names[i]);
         if (!name.isEmpty() && !collected.contains(name))

@@ -13,10 +13,12 @@ extern const QString kFontListMessage;
 // full a little before the work ends.
 QString fontListProgress(int passed, int total);
 
-// The Japanese-named fonts among the names, in the order met: a name counts when it holds
-// double-byte characters (its Shift-JIS length differs from its character count). A leading "@"
-// marks the vertical-writing variant of a font; it is merged with the plain name. After each
-// name that counts, progress is told the index of that name.
-QStringList collectFontNames(const QStringList& names, const std::function<void(int passed)>& progress = {});
+// The Japanese fonts among the names, in the order met: a name counts when it holds double-byte
+// characters (its Shift-JIS length differs from its character count) or, since the Japanese fonts
+// of this platform carry Latin names, when writesJapanese says the family covers Japanese. A
+// leading "@" marks the vertical-writing variant of a font; it is merged with the plain name.
+// After each name that counts, progress is told the index of that name.
+QStringList collectFontNames(const QStringList& names, const std::function<void(int passed)>& progress = {},
+                             const std::function<bool(const QString&)>& writesJapanese = {});
 
 } // namespace screens

@@ -110,10 +110,14 @@ void FontWindow::BuildFontList() {
     Text1->show();
     Text1->raise();
     const QStringList names = families_();
-    const QStringList FontList = collectFontNames(names, [&](int passed) {
+    const auto progress = [&](int passed) {
         Text1->setPlainText(fontListProgress(passed, int(names.size())));
         Text1->viewport()->repaint();
-    });
+    };
+    const auto writesJapanese = [](const QString& family) {
+        return QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
+    };
+    const QStringList FontList = collectFontNames(names, progress, writesJapanese);
     List1->addItems(FontList);
     Text1->hide();
     listBuilt_ = true;

@@ -27,6 +27,13 @@ TEST(FontList, KeepsDoubleByteNamesOnceInTheOrderMet) {
     EXPECT_EQ(progress, (QList<int>{1, 2, 4, 5, 6}));
 }
 
+TEST(FontList, TakesLatinNamedFamiliesThatWriteJapanese) {
+    const QStringList names = {"DejaVu Sans", "Noto Sans CJK JP", "ＭＳ 明朝", "Noto Serif CJK JP"};
+    const auto writesJapanese = [](const QString& name) { return name.contains("CJK"); };
+    EXPECT_EQ(screens::collectFontNames(names, {}, writesJapanese),
+              (QStringList{"Noto Sans CJK JP", "ＭＳ 明朝", "Noto Serif CJK JP"}));
+}
+
 TEST(FontList, MessageIsWholeShortlyBeforeTheEnd) {
     const QString& m = screens::kFontListMessage;
     EXPECT_EQ(screens::fontListProgress(0, 100), "");
