@@ -117,7 +117,7 @@ TEST_F(FontWindowTest, DoubleClickChoosesAndCancelKeepsTheChoice) {
 }
 
 TEST_F(FontWindowTest, WithoutJapaneseNamedFontsOkLeavesTheChoiceEmpty) {
-    auto w = makeWindow({"DejaVu Sans", "Noto Sans CJK JP"});
+    auto w = makeWindow({"DejaVu Sans", "Latin Only Sans"});
     w->open();
     EXPECT_EQ(child<QListWidget>(*w, "List1")->count(), 0);
     QTest::mouseClick(child<QPushButton>(*w, "Command2"), Qt::LeftButton);
