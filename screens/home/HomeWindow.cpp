@@ -1,6 +1,7 @@
 // The home window's controls at their design places, its menus, and the help line.
 #include "screens/home/HomeWindow.h"
 
+#include "screens/home/HomeHelpLine.h"
 #include "screens/home/HomeHelpTexts.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
@@ -296,11 +297,12 @@ void HomeWindow::buildRightSide(QWidget* form) {
     paintOptions(-1);
     connect(optionGroup_, &QButtonGroup::idClicked, this, &HomeWindow::StrategyClicked);
 
-    Label13 = makeLabel(form, QStringLiteral("Label13"), ui::twipsRect(180, 5388, 9204, 504),
-                        QStringLiteral("Label13"), Qt::AlignLeft | Qt::AlignTop);
+    Label13 = new HomeHelpLine(QStringLiteral("Label13"), form);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setGeometry(ui::twipsRect(180, 5388, 9204, 504));
+    Label13->setContentsMargins(2, 1, 2, 0);
     Label13->setFont(ui::oldFont(QStringLiteral("ＭＳ 明朝"), kDesignPoints));
     Label13->setFrameShape(QFrame::Box);
-    Label13->setWordWrap(true);
     paint(Label13, kDeepRed, Qt::yellow);
     registerHelp(Label13, HelpSpot::Label13);
 }
