@@ -254,7 +254,7 @@ void Form1::watch(QWidget* control, bool tracksMouse) {
     control->setMouseTracking(tracksMouse);
 }
 
-// Window load: design place and size, then the saved ones; the grid; a fresh game engine state.
+// Window load: the design size, then the saved place and size; the grid; a fresh game state.
 void Form1::load() {
     answerFontFamily_ = d.record.FontMei.isEmpty() ? look::kAnswerFont : d.record.FontMei;
     for (QWidget* control : Command1)
@@ -263,9 +263,9 @@ void Form1::load() {
     look::setFamily(Text3, answerFontFamily_);
 
     engine_.initialise();
-    move(ui::twipsPoint(60, 3504));
     setOuterSize(9528, 6492);
-    restorePlacements();
+    restoreGamePlacement();
+    restoreFigurePlacement();
 
     frame1Twips_ = {9490, 4329};
     look::place(Frame1, 0, 1638, frame1Twips_.width(), frame1Twips_.height());
@@ -281,13 +281,16 @@ void Form1::load() {
     render();
 }
 
-void Form1::restorePlacements() {
+void Form1::restoreGamePlacement() {
     const RestoredPlacement game = engine_.savedGameWindowPlacement();
     move(ui::twipsPoint(game.left, game.top));
     if (game.width)
         setOuterSize(*game.width, outerHeight());
     if (game.height)
         setOuterSize(outerWidth(), *game.height);
+}
+
+void Form1::restoreFigurePlacement() {
     if (!figureWindow_)
         return;
     const RestoredPlacement figure = engine_.savedFigureWindowPlacement();
@@ -299,7 +302,7 @@ void Form1::restorePlacements() {
 
 void Form1::setFigureWindow(QWidget* form11) {
     figureWindow_ = form11;
-    restorePlacements();
+    restoreFigurePlacement();
 }
 
 void Form1::setHomeScreenState(std::function<HomeScreenState()> source) {

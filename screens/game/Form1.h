@@ -89,7 +89,8 @@ private:
     void buildMenu();
     void watch(QWidget* control, bool tracksMouse);
     void load();
-    void restorePlacements();
+    void restoreGamePlacement();
+    void restoreFigurePlacement();
     void layOutGrid(double sizeReduction);
     void layOutOnResize();
     double outerWidth() const;

@@ -185,6 +185,7 @@ TEST(Form1, LaysTheGridOutAtLoadAndFitsAnswersAfterAResize) {
 }
 
 struct BreakCase {
+    const char* name;
     const char* text;
     const char* caption;
     int beeps;
@@ -203,9 +204,11 @@ TEST_P(Form1QuestionBreaks, WarnInTheCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form1, Form1QuestionBreaks,
-    testing::Values(BreakCase{"一行目\n二行目\n三行目", "リターンの使用は２つ以内にして下さい｡(2つ使用中)",
-                              0},
-                    BreakCase{"一\n二\n三\n四", "リターンの使用は２つ以内にして下さい｡(３つ以上使用中)", 1}));
+    testing::Values(BreakCase{"TwoBreaks", "一行目\n二行目\n三行目",
+                              "リターンの使用は２つ以内にして下さい｡(2つ使用中)", 0},
+                    BreakCase{"ThreeBreaks", "一\n二\n三\n四",
+                              "リターンの使用は２つ以内にして下さい｡(３つ以上使用中)", 1}),
+    [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 TEST(Form1, MinimisingDuringAQuestionTimesItOutAtTheNextTick) {
     Form1Game g;
@@ -224,6 +227,7 @@ TEST(Form1, MinimisingDuringAQuestionTimesItOutAtTheNextTick) {
 TEST(Form1, ClosingByTheFrameSavesAndGoesBackToFileSelection) {
     Form1Game g;
     g.form->show();
+    g.form->findChild<QAction*>(QStringLiteral("awase480"))->trigger();
     g.startGame();
     g.ticks(5);
     QSignalSpy back(g.form.get(), &screens::Form1::backToFileSelection);
@@ -237,9 +241,10 @@ TEST(Form1, ClosingByTheFrameSavesAndGoesBackToFileSelection) {
     EXPECT_EQ(disk.MadoA[0], where.left);
     EXPECT_EQ(disk.MadoA[3], where.height);
 
-    // Shown again, the window is loaded afresh.
+    // Shown again, the window is loaded afresh at the place and size it was left with.
     g.form->show();
     EXPECT_EQ(g.form->engine().phase(), GamePhase::Loaded);
+    EXPECT_NEAR(g.form->placement().height, 7220, 15);
     EXPECT_FALSE(g.timer("Timer1")->isActive());
     EXPECT_EQ(g.child<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(),
               QStringLiteral("［出題準備］を押してから［スタート］して下さい"));
