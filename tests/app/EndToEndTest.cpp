@@ -150,4 +150,35 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     QDir::setCurrent(previousDirectory);
 }
 
+TEST(EndToEnd, EndingFromTheGameWindowKeepsTheHomeWindowsPlacement) {
+    testing_support::ensureWidgetApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previousDirectory = QDir::currentPath();
+    writeColourSet(dir.filePath(QStringLiteral("colours.mon")));
+    testing_support::ScriptedDialogs dialogs;
+    auto controller = std::make_unique<app::AppController>(dir.path(), dialogs);
+    controller->start();
+    screens::HomeWindow& home = controller->home();
+    home.move(20, 30);
+    home.findChild<QAction*>(QStringLiteral("a400"))->trigger();
+    dialogs.answers = {true};
+    click(child<QLabel>(&home, QStringLiteral("Label4_1")));
+    click(child<QPushButton>(&home, QStringLiteral("Command3")));
+    screens::Form1* game = controller->gameWindow();
+    ASSERT_NE(game, nullptr);
+
+    QSignalSpy finished(controller.get(), &app::AppController::finished);
+    child<QAction>(game, QStringLiteral("g_end"))->trigger();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(controller->hasEnded());
+    EXPECT_FALSE(game->isVisible());
+    QFile ini(dir.filePath(QStringLiteral("norel.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readLine().startsWith("300,450,9600,6000"));
+
+    controller.reset();
+    QDir::setCurrent(previousDirectory);
+}
+
 } // namespace

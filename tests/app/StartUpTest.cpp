@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 #include "app/StartUpChecks.h"
 #include "core/Cp932.h"
+#include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
 #include "screens/home/QStringPrinter.h"
@@ -150,6 +151,30 @@ TEST_F(StartUpTest, TheMemberWindowOpensInPlaceOfTheHomeWindowAndComesBack) {
     EXPECT_TRUE(home().isVisible());
     EXPECT_FALSE(member.isVisible());
     EXPECT_FALSE(controller->hasEnded());
+}
+
+TEST_F(StartUpTest, TheFontWindowOpensOverTheHomeWindowWhichIsActiveAgainAfterIt) {
+    QFile set(dir.filePath(QStringLiteral("a.mon")));
+    ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+    set.write(
+        core::cp932::encode(QStringLiteral("1,\"j24\",\"題\"\r\n0,\"\",\"分野\"\r\n30,\"答\",\"問\"\r\n"))
+            .bytes);
+    set.close();
+    start();
+    dialogs.answers = {true};
+    QTest::mouseClick(home().findChild<QLabel*>(QStringLiteral("Label4_1")), Qt::LeftButton);
+    ASSERT_EQ(home().SetLoaded(), 1);
+    core::SharedData& d = controller->data();
+    d.record.Hhindo[1] = 7; // only in memory
+
+    home().findChild<QAction*>(QStringLiteral("font"))->trigger();
+    ASSERT_NE(controller->fontWindow(), nullptr);
+    EXPECT_TRUE(controller->fontWindow()->isVisible());
+    EXPECT_TRUE(home().isVisible());
+    QTest::mouseClick(controller->fontWindow()->findChild<QPushButton*>(QStringLiteral("Command3")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(controller->fontWindow()->isVisible());
+    EXPECT_EQ(d.record.Hhindo[1], 100); // the activation read the set and the record again
 }
 
 TEST(StartUpChecks, SaysWhenNoDisplayCanBeReached) {

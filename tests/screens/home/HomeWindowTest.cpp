@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -362,6 +363,8 @@ TEST_F(HomeWindowTest, ADirectoryChangeCancelsTheSelection) {
     writeSet(dir.filePath(QStringLiteral("sub/inner.mon")), QStringLiteral("中"), QStringLiteral("奥"), 3);
     open();
     QSignalSpy entered(home.get(), &HomeWindow::listDirectoryEntered);
+    const QString drive = control<QComboBox>(QStringLiteral("Drive1"))->currentText();
+    EXPECT_TRUE(dir.path().startsWith(drive)) << drive.toStdString();
     selectRow(1);
     auto* dir1 = control<QListWidget>(QStringLiteral("Dir1"));
     const QList<QListWidgetItem*> found = dir1->findItems(QStringLiteral("sub"), Qt::MatchExactly);
@@ -400,6 +403,20 @@ TEST_F(HomeWindowTest, ActivationRereadsTheSetAndRedrawsItsHistory) {
     const QImage graph = control<QWidget>(QStringLiteral("Picture1"))->grab().toImage();
     const int bottomRow = graph.height() * 30 / 32 + 2;
     EXPECT_EQ(graph.pixelColor(graph.width() / 30 + 3, bottomRow), QColor(255, 128, 0));
+}
+
+TEST_F(HomeWindowTest, ARecordRemovedMeanwhileAndNotMadeAgainLeavesNothingSelected) {
+    sets({QStringLiteral("a.mon")});
+    open();
+    selectRow(1);
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("a.000"))));
+    dialogs.answers.push_back(false);
+    home->hide();
+    home->show();
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(home->SetLoaded(), 0);
+    EXPECT_TRUE(d.set.MonFile.isEmpty());
+    EXPECT_EQ(filesOnDisk(), QStringList{QStringLiteral("a.mon")});
 }
 
 TEST_F(HomeWindowTest, AnUnreadableSetShowsAnEmptyRowWithoutAMessage) {
