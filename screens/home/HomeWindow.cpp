@@ -40,7 +40,10 @@ const QColor kDeepRed(64, 0, 0);
 const QColor kOrange(255, 128, 0);
 const QColor kRowRed(255, 0, 0);
 
-constexpr std::array<int, 6> kRowTops = {360, 840, 1440, 2040, 2640, 3240};
+// Row 0 holds the column heads; rows 1..5 a listed set each: its title and genre cells on the
+// upper line, its number, file name and question count on the lower one.
+constexpr std::array<int, 6> kUpperTops = {120, 840, 1440, 2040, 2640, 3240};
+constexpr std::array<int, 6> kLowerTops = {360, 1080, 1680, 2280, 2880, 3480};
 constexpr std::array<int, 6> kStrategyLabelTops = {498, 1220, 1815, 2420, 3015, 3627};
 constexpr std::array<int, 6> kOptionLefts = {5388, 6084, 6792, 7488, 8196, 8892};
 constexpr std::array<int, 3> kTallyTops = {4400, 4700, 5000};
@@ -120,11 +123,11 @@ HomeWindow::~HomeWindow() = default;
 
 void HomeWindow::buildRows(QWidget* form) {
     for (int r = 0; r <= 5; ++r) {
-        const int top = kRowTops[r];
-        const int lower = r == 0 ? top : top + 240; // the heads stand on one line
-        Label4[r] = makeLabel(form, indexed("Label4", r), ui::twipsRect(0, r == 0 ? 120 : top, 2415, 255), {},
+        const int upper = kUpperTops[r];
+        const int lower = kLowerTops[r];
+        Label4[r] = makeLabel(form, indexed("Label4", r), ui::twipsRect(0, upper, 2415, 255), {},
                               r == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        Label5[r] = makeLabel(form, indexed("Label5", r), ui::twipsRect(2520, r == 0 ? 120 : top, 2895, 375));
+        Label5[r] = makeLabel(form, indexed("Label5", r), ui::twipsRect(2520, upper, 2895, 375));
         Label5[r]->setWordWrap(true);
         Label1[r] = makeLabel(form, indexed("Label1", r), ui::twipsRect(0, lower, 375, 255), {},
                               Qt::AlignRight | Qt::AlignVCenter);
