@@ -1,0 +1,49 @@
+// The program's own start-up, exactly as `norrel DIRECTORY` runs it, ending as soon as the home
+// window has been painted once. Measured against startup_bare by bench/startup.py.
+#include "app/AppController.h"
+#include "screens/home/HomeWindow.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The first run creates the settings file and would wait on the message that says so; the runs
+// that are measured find the file and say nothing. A message would be printed, not waited on.
+class PrintedDialogs : public core::Dialogs {
+public:
+    void message(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool askYesNo(const QString& text) override {
+        message(text);
+        return false;
+    }
+    void beep() override {}
+};
+
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 2)
+        return 2;
+    ui::installFontSubstitutions();
+    PrintedDialogs dialogs;
+    app::AppController controller(QString::fromLocal8Bit(argv[1]), dialogs);
+    QuitAfterFirstPaint quit;
+    controller.start();
+    controller.home().installEventFilter(&quit);
+    return QApplication::exec();
+}
