@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Norrel and starts it on a fresh copy of the bundled sample sets, so the repository's own
-# samples stay untouched. Extra arguments go to the program.
+# Builds Norrel and starts it on a copy of the bundled sample sets, so the repository's own samples
+# stay untouched. The copy is made on the first run and kept, with the members' records, after it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh normal >/dev/null
@@ -10,4 +10,4 @@ if [ ! -d "$work" ]; then
   cp samples/*.mon samples/*.bmp "$work"/
   echo "Copied the sample sets to $work"
 fi
-exec ./build/app/norrel check "$work" "$@"
+exec ./build/app/norrel "$work"
