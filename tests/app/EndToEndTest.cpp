@@ -1,16 +1,15 @@
 // One member's way through the program: a set chosen, its personal file created, a strategy
 // picked, a whole game played in the text game window, and back to the home screen.
 #include "app/AppController.h"
-#include "core/QuestionSetFile.h"
-#include "core/SettingsFile.h"
 #include "screens/game/Form1.h"
 #include "screens/home/HomeWindow.h"
-#include "screens/home/QStringPrinter.h"
-#include "screens/home/WidgetTestApplication.h"
+#include "support/CurrentDirectory.h"
+#include "support/QStringPrinter.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,7 +22,7 @@
 
 namespace {
 
-const std::vector<std::pair<QString, QString>> kColours = {
+const testing_support::TextQuestions kColours = {
     {QStringLiteral("りんごの色は？"), QStringLiteral("赤")},
     {QStringLiteral("空の色は？"), QStringLiteral("青")},
     {QStringLiteral("葉の色は？"), QStringLiteral("緑")},
@@ -37,29 +36,7 @@ const std::vector<std::pair<QString, QString>> kColours = {
 };
 
 void writeColourSet(const QString& path) {
-    core::SharedData author;
-    author.set.MonFile = path;
-    author.set.Nmax = qint16(kColours.size());
-    author.set.Zokusei = QStringLiteral("j24");
-    author.set.Taitoru = core::FieldValue::text(QStringLiteral("いろいろな色"));
-    author.set.Janru = core::FieldValue::text(QStringLiteral("色"));
-    for (std::size_t i = 0; i < kColours.size(); ++i) {
-        author.set.Mochibyo[i + 1] = 30;
-        author.set.Mondai[i + 1] = kColours[i].first;
-        author.set.Kaito[i + 1] = kColours[i].second;
-    }
-    ASSERT_TRUE(core::SaveQuestionSet(author).isWritten());
-}
-
-core::PersonalRecord recordOnDisk(const QString& monFile) {
-    core::SharedData reader;
-    testing_support::ScriptedDialogs quiet;
-    core::InitStartUpConstants(reader);
-    reader.set.MonFile = monFile;
-    reader.record.KojinStat = 1;
-    core::LoadQuestionSet(reader, quiet);
-    EXPECT_TRUE(quiet.questions.isEmpty());
-    return reader.record;
+    testing_support::writeTextSet(path, QStringLiteral("いろいろな色"), QStringLiteral("色"), kColours);
 }
 
 template <typename T = QWidget> T* child(const QObject* window, const QString& name) {
@@ -76,7 +53,7 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     testing_support::ensureWidgetApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString previousDirectory = QDir::currentPath();
+    const testing_support::CurrentDirectory restored; // the program moves into the directory it lists
     const QString monFile = dir.filePath(QStringLiteral("colours.mon"));
     writeColourSet(monFile);
 
@@ -92,11 +69,11 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     click(child<QLabel>(&home, QStringLiteral("Label5_1")));
     ASSERT_EQ(dialogs.questions.size(), 1);
     ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("colours.000"))));
-    EXPECT_EQ(recordOnDisk(monFile).Senryaku, 1);
+    EXPECT_EQ(testing_support::recordOnDisk(monFile).Senryaku, 1);
 
     // Choose 標準: saved at once.
     click(child<QRadioButton>(&home, QStringLiteral("Option1_3")));
-    EXPECT_EQ(recordOnDisk(monFile).Senryaku, 3);
+    EXPECT_EQ(testing_support::recordOnDisk(monFile).Senryaku, 3);
 
     // The game button hands over to the text game window.
     click(child<QPushButton>(&home, QStringLiteral("Command3")));
@@ -123,7 +100,7 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     EXPECT_EQ(controller->gameWindow(), nullptr);
     ASSERT_TRUE(home.isVisible());
     EXPECT_EQ(d.record.Kaisu, 1);
-    const core::PersonalRecord disk = recordOnDisk(monFile);
+    const core::PersonalRecord disk = testing_support::recordOnDisk(monFile);
     EXPECT_EQ(disk.Kaisu, 1);
     EXPECT_EQ(disk.Senryaku, 3);
     EXPECT_EQ(d.record.Hgohin[1], disk.Hgohin[1]);
@@ -145,16 +122,13 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("norel.ini"))));
     EXPECT_FALSE(home.isVisible());
-
-    controller.reset();
-    QDir::setCurrent(previousDirectory);
 }
 
 TEST(EndToEnd, EndingFromTheGameWindowKeepsTheHomeWindowsPlacement) {
     testing_support::ensureWidgetApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString previousDirectory = QDir::currentPath();
+    const testing_support::CurrentDirectory restored; // the program moves into the directory it lists
     writeColourSet(dir.filePath(QStringLiteral("colours.mon")));
     testing_support::ScriptedDialogs dialogs;
     auto controller = std::make_unique<app::AppController>(dir.path(), dialogs);
@@ -176,9 +150,6 @@ TEST(EndToEnd, EndingFromTheGameWindowKeepsTheHomeWindowsPlacement) {
     QFile ini(dir.filePath(QStringLiteral("norel.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readLine().startsWith("300,450,9600,6000"));
-
-    controller.reset();
-    QDir::setCurrent(previousDirectory);
 }
 
 } // namespace

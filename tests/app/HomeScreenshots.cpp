@@ -5,7 +5,7 @@
 #include "core/PersonalFile.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
-#include "screens/home/WidgetTestApplication.h"
+#include "support/WidgetTestApplication.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Fonts.h"
 

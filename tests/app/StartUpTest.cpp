@@ -4,9 +4,10 @@
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
-#include "screens/home/QStringPrinter.h"
-#include "screens/home/WidgetTestApplication.h"
+#include "support/CurrentDirectory.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,11 +47,6 @@ protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
         ASSERT_TRUE(dir.isValid());
-        previousDirectory = QDir::currentPath();
-    }
-    void TearDown() override {
-        controller.reset();
-        QDir::setCurrent(previousDirectory); // the program moves into the directory it lists
     }
 
     void start() {
@@ -61,7 +57,7 @@ protected:
     screens::HomeWindow& home() { return controller->home(); }
 
     QTemporaryDir dir;
-    QString previousDirectory;
+    testing_support::CurrentDirectory restored; // the program moves into the directory it lists
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<app::AppController> controller;
 };

@@ -1,6 +1,7 @@
 // Damaged and hostile question sets and personal files: each says what is wrong in the loader's
 // own words, loads what can be read, and never reads or writes past the shared arrays.
 #include "FileFixtures.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 
 #include "core/Cp932.h"
@@ -16,10 +17,6 @@ using testing_support::ScriptedDialogs;
 
 namespace {
 
-std::string str(const QStringList& l) {
-    return l.join(QStringLiteral(" | ")).toStdString();
-}
-
 QStringList damagedMessages(const std::vector<int>& errors) {
     QStringList out;
     for (int e : errors)
@@ -34,9 +31,7 @@ struct Loaded {
 
 std::unique_ptr<Loaded> load(const QString& monFile) {
     auto l = std::make_unique<Loaded>();
-    l->d.set.MonFile = monFile;
-    l->d.record.KojinStat = 1;
-    core::LoadQuestionSet(l->d, l->dialogs);
+    testing_support::loadAsHomeScreen(l->d, l->dialogs, monFile);
     return l;
 }
 
@@ -61,7 +56,7 @@ TEST(DamagedFiles, BrokenFixturesReportWhatTheyMust) {
         copyFixtures(dir, {QStringLiteral("broken/%1.000").arg(c.name)});
         const auto l = load(mon);
         EXPECT_EQ(l->dialogs.messages, damagedMessages(c.errors))
-            << c.name << ": " << str(l->dialogs.messages);
+            << c.name << ": " << oneLine(l->dialogs.messages);
         EXPECT_EQ(l->d.set.Nmax, c.nmax) << c.name;
         EXPECT_EQ(l->d.record.KojinStat,
                   QFileInfo::exists(dir.filePath(QStringLiteral("%1.000").arg(c.name))) ? 0 : 2)
@@ -95,7 +90,7 @@ TEST(DamagedFiles, CountAboveTheArraysLoadsThreeHundred) {
     const QString mon = dir.filePath("big.mon");
     writeBytes(mon, bytes);
     const auto l = load(mon);
-    EXPECT_EQ(l->dialogs.messages, damagedMessages({9})) << str(l->dialogs.messages);
+    EXPECT_EQ(l->dialogs.messages, damagedMessages({9})) << oneLine(l->dialogs.messages);
     EXPECT_EQ(l->d.set.Nmax, 300);
     EXPECT_EQ(l->d.set.Mondai[300], "q300");
     EXPECT_TRUE(l->d.set.Mondai[301].isEmpty());
@@ -116,7 +111,7 @@ TEST(DamagedFiles, FiftyMegabyteFilesEndInTime) {
     }
     ASSERT_GT(QFileInfo(big).size(), 50 * 1000 * 1000);
     const auto l = load(big);
-    EXPECT_TRUE(l->dialogs.messages.isEmpty()) << str(l->dialogs.messages);
+    EXPECT_TRUE(l->dialogs.messages.isEmpty()) << oneLine(l->dialogs.messages);
     EXPECT_EQ(l->d.set.Nmax, 300);
     EXPECT_TRUE(l->d.set.Mondai[300].startsWith("300xxx"));
     const core::QuestionSetHeader header = core::ReadQuestionSetHeader(big);

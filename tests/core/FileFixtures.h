@@ -1,18 +1,27 @@
 #pragma once
 
+#include "support/CurrentDirectory.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace testing_files {
 
 inline QString fixturePath(const QString& relative) {
     return QStringLiteral(NORREL_FIXTURES "/") + relative;
+}
+
+// The texts on one line, for the message of a failed expectation.
+inline std::string oneLine(const QStringList& texts) {
+    return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
 inline QByteArray readBytes(const QString& path) {
@@ -39,17 +48,7 @@ inline QString copyFixtures(const QTemporaryDir& dir, const QStringList& relativ
     return first;
 }
 
-// Runs with dir as the current directory, as the home screen does with its list directory.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const QString& dir) : m_previous(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentDirectory() { QDir::setCurrent(m_previous); }
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
-private:
-    QString m_previous;
-};
+using testing_support::CurrentDirectory;
 
 // The message of the set loader for a damaged file.
 inline QString damagedSetMessage(int error) {

@@ -1,4 +1,5 @@
 #include "FileFixtures.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 
 #include "core/Cp932.h"
@@ -10,14 +11,9 @@
 using namespace testing_files;
 using core::SharedData;
 using testing_support::ScriptedDialogs;
+using testing_support::loadAsHomeScreen;
 
 namespace {
-
-void load(SharedData& d, ScriptedDialogs& dialogs, const QString& monFile) {
-    d.set.MonFile = monFile;
-    d.record.KojinStat = 1;
-    core::LoadQuestionSet(d, dialogs);
-}
 
 QStringList numbered(int from, int to) {
     QStringList out;
@@ -66,7 +62,7 @@ TEST(PersonalFile, SaveWritesTheRecordLayoutByteForByte) {
     const CurrentDirectory here(dir.path());
     SharedData d;
     ScriptedDialogs dialogs;
-    load(d, dialogs, "kotoba.mon");
+    loadAsHomeScreen(d, dialogs, "kotoba.mon");
     ASSERT_TRUE(dialogs.messages.isEmpty());
     QFile::remove("kotoba.000");
     ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
@@ -114,7 +110,7 @@ TEST(PersonalFile, GuardsRefuseAPlainlyDamagedRecord) {
         const QString mon = copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
         SharedData d;
         ScriptedDialogs dialogs;
-        load(d, dialogs, mon);
+        loadAsHomeScreen(d, dialogs, mon);
         d.record.Kaisu = c.kaisu;
         d.record.Hgohin[1] = c.hgohin1;
         if (c.zeroAt)
@@ -149,7 +145,7 @@ TEST(PersonalFile, UnwritableTextKeepsTheOldFileWhole) {
     const QString mon = copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
     SharedData d;
     ScriptedDialogs dialogs;
-    load(d, dialogs, mon);
+    loadAsHomeScreen(d, dialogs, mon);
     const QByteArray before = readBytes(dir.filePath("kotoba.000"));
     d.record.Hrireki[2] = QStringLiteral("𠮷");
     const core::WriteResult result = core::SavePersonalFile(d, dialogs);
@@ -171,7 +167,7 @@ TEST(PersonalFile, RecordsFollowTheirQuestionsByText) {
     {
         SharedData d;
         ScriptedDialogs dialogs;
-        load(d, dialogs, mon);
+        loadAsHomeScreen(d, dialogs, mon);
         EXPECT_TRUE(dialogs.messages.isEmpty());
         EXPECT_EQ(d.record.Hhindo[4], 40);
         EXPECT_EQ(d.record.Hhindo[5], 100);
@@ -187,7 +183,7 @@ TEST(PersonalFile, RecordsFollowTheirQuestionsByText) {
     {
         SharedData d;
         ScriptedDialogs dialogs;
-        load(d, dialogs, mon);
+        loadAsHomeScreen(d, dialogs, mon);
         EXPECT_EQ(d.record.Hhindo[1], 20);
         EXPECT_EQ(d.record.Hhindo[19], 200);
         EXPECT_EQ(d.record.Hhindo[20], 100);
@@ -200,7 +196,7 @@ TEST(PersonalFile, RecordsFollowTheirQuestionsByText) {
     {
         SharedData d;
         ScriptedDialogs dialogs;
-        load(d, dialogs, mon);
+        loadAsHomeScreen(d, dialogs, mon);
         EXPECT_EQ(d.record.Hhindo[1], 20);
         EXPECT_EQ(d.record.Hhindo[2], 10);
         EXPECT_EQ(d.record.Hhindo[3], 30);

@@ -1,4 +1,5 @@
 #include "FileFixtures.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 
 #include "core/Cp932.h"
@@ -12,30 +13,16 @@
 using namespace testing_files;
 using core::SharedData;
 using testing_support::ScriptedDialogs;
-
-namespace {
-
-std::string str(const QStringList& l) {
-    return l.join(QStringLiteral(" | ")).toStdString();
-}
-
-// Loads as the home screen does: KojinStat = 1 before the load.
-void load(SharedData& d, ScriptedDialogs& dialogs, const QString& monFile) {
-    d.set.MonFile = monFile;
-    d.record.KojinStat = 1;
-    core::LoadQuestionSet(d, dialogs);
-}
-
-} // namespace
+using testing_support::loadAsHomeScreen;
 
 TEST(QuestionSetFile, LoadsTextSetWithItsRecord) {
     QTemporaryDir dir;
     const QString mon = copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
     SharedData d;
     ScriptedDialogs dialogs;
-    load(d, dialogs, mon);
+    loadAsHomeScreen(d, dialogs, mon);
 
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << str(dialogs.messages);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << oneLine(dialogs.messages);
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(d.record.KojinStat, 1); // a load without error leaves it as it was
     const core::QuestionSet& s = d.set;
@@ -82,7 +69,7 @@ TEST(QuestionSetFile, SaveWritesTheLoadedSetBackByteForByte) {
         const QString mon = copyFixtures(dir, {fixture});
         SharedData d;
         ScriptedDialogs dialogs;
-        load(d, dialogs, mon);
+        loadAsHomeScreen(d, dialogs, mon);
         // zukei is of kind h: the load makes its code g81, which the graphic editor would keep.
         if (d.set.ShuPat == "h??")
             d.set.Zokusei = "h81";
@@ -101,9 +88,9 @@ TEST(QuestionSetFile, ReadsOldFilesWhateverTheLetterCase) {
     d.record.MadoB = {1, 2, 3, 4};
     d.record.MadoC = {5, 6, 7, 8};
     ScriptedDialogs dialogs;
-    load(d, dialogs, dir.filePath("old.mon"));
+    loadAsHomeScreen(d, dialogs, dir.filePath("old.mon"));
 
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << str(dialogs.messages);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << oneLine(dialogs.messages);
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(d.set.Zokusei, "j24");
     EXPECT_EQ(d.set.ShuPat, "j??");
@@ -129,7 +116,7 @@ TEST(QuestionSetFile, KindLetterSurvivesOnlyInThePattern) {
     writeBytes(mon, "1,\"s81\",\"t\"\r\n0,\"\",\"g\"\r\n10,\"abcde\",\"q\"\r\n");
     SharedData d;
     ScriptedDialogs dialogs;
-    load(d, dialogs, mon);
+    loadAsHomeScreen(d, dialogs, mon);
     EXPECT_EQ(d.set.Shu, "j");
     EXPECT_EQ(d.set.ShuPat, "s??");
     EXPECT_EQ(d.set.Zokusei, "j24");
@@ -143,11 +130,11 @@ TEST(QuestionSetFile, MissingPersonalFileAsksAndCreatesOnYes) {
     d.record.Senryaku = 4;
     ScriptedDialogs dialogs;
     dialogs.answers = {true};
-    load(d, dialogs, mon);
+    loadAsHomeScreen(d, dialogs, mon);
 
     EXPECT_EQ(dialogs.questions, QStringList{"山田　さん用のこの問題に対するファイルは作成されておりません。"
                                              "新規作成しますか？（はいで新規作成）"});
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << str(dialogs.messages);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << oneLine(dialogs.messages);
     EXPECT_EQ(d.record.KojinNew, 1);
     EXPECT_EQ(d.record.KojinStat, 0); // the silent end after the creation
     EXPECT_EQ(d.record.Senryaku, 1);
@@ -161,9 +148,9 @@ TEST(QuestionSetFile, MissingPersonalFileAsksAndCreatesOnYes) {
 
     // The file just made is read back without a question.
     ScriptedDialogs again;
-    load(d, again, mon);
+    loadAsHomeScreen(d, again, mon);
     EXPECT_TRUE(again.questions.isEmpty());
-    EXPECT_TRUE(again.messages.isEmpty()) << str(again.messages);
+    EXPECT_TRUE(again.messages.isEmpty()) << oneLine(again.messages);
     EXPECT_EQ(d.record.KojinStat, 1);
 }
 
@@ -174,7 +161,7 @@ TEST(QuestionSetFile, DecliningLeavesNoFileAndMarksTheSetUnloaded) {
     d.record.KojinNew = 1;
     ScriptedDialogs dialogs;
     dialogs.answers = {false};
-    load(d, dialogs, mon);
+    loadAsHomeScreen(d, dialogs, mon);
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(d.record.KojinStat, 2);
@@ -189,14 +176,14 @@ TEST(QuestionSetFile, MissingSetFileIsSaidAndCreatesNothing) {
     ScriptedDialogs dialogs;
     dialogs.answers = {true};
     const QString mon = dir.filePath("nothere.mon");
-    load(d, dialogs, mon);
+    loadAsHomeScreen(d, dialogs, mon);
     EXPECT_EQ(dialogs.messages, QStringList{"エラー 53: 問題集ファイル " + mon + " が見つかりません."});
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(d.record.KojinStat, 2);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     ScriptedDialogs noPath;
-    load(d, noPath, dir.filePath("nodir/x.mon"));
+    loadAsHomeScreen(d, noPath, dir.filePath("nodir/x.mon"));
     EXPECT_EQ(noPath.messages, QStringList{"エラー 76: パスが見つかりません."});
     EXPECT_EQ(d.record.KojinStat, 2);
 }
@@ -245,7 +232,7 @@ TEST(QuestionSetFile, FailedSaveKeepsTheOldFileWhole) {
     const QString mon = copyFixtures(dir, {"sets/kotoba.mon"});
     SharedData d;
     ScriptedDialogs dialogs;
-    load(d, dialogs, mon);
+    loadAsHomeScreen(d, dialogs, mon);
     const QByteArray before = readBytes(mon);
 
     d.set.Mondai[2] = QStringLiteral("犬😀");

@@ -1,4 +1,5 @@
 #include "ui/Fonts.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -8,6 +9,7 @@
 namespace {
 
 TEST(Fonts, OldNamesShowInTheNotoFamilies) {
+    testing_support::ensureWidgetApplication();
     const QStringList installed = QFontDatabase::families();
     if (!installed.contains("Noto Serif CJK JP") || !installed.contains("Noto Sans CJK JP"))
         GTEST_SKIP() << "the Noto CJK fonts are not installed";
@@ -22,6 +24,7 @@ TEST(Fonts, OldNamesShowInTheNotoFamilies) {
 }
 
 TEST(Fonts, AppliedSizeIsReadBackAndNeverZero) {
+    testing_support::ensureWidgetApplication();
     QLabel label;
     label.setFont(ui::oldFont("ＭＳ 明朝", 16.8));
     EXPECT_NEAR(ui::appliedPointSize(label.font()), 16.8, 0.75); // within a pixel at 96 dpi

@@ -1,4 +1,5 @@
 #include "ui/PictureBox.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ int countOf(const QImage& image, const QRect& area, const QColor& colour) {
 }
 
 TEST(PictureBox, KeepsItsDrawingAcrossResizeAndRepaint) {
+    testing_support::ensureWidgetApplication();
     ui::PictureBox box;
     box.resize(100, 80);
     box.show();
@@ -51,6 +53,7 @@ TEST(PictureBox, KeepsItsDrawingAcrossResizeAndRepaint) {
 }
 
 TEST(PictureBox, DrawsTextInItsFont) {
+    testing_support::ensureWidgetApplication();
     ui::PictureBox box;
     box.resize(120, 40);
     box.clear();
@@ -60,6 +63,7 @@ TEST(PictureBox, DrawsTextInItsFont) {
 }
 
 TEST(PictureBox, LoadsBitmapsDibsAndIconsAtTheirSize) {
+    testing_support::ensureWidgetApplication();
     QTemporaryDir dir;
     QImage figure(12, 7, QImage::Format_RGB32);
     figure.fill(QColor(0, 128, 255));
@@ -80,6 +84,7 @@ TEST(PictureBox, LoadsBitmapsDibsAndIconsAtTheirSize) {
 }
 
 TEST(PictureBox, RefusesMetafilesAndMissingFilesWithAReason) {
+    testing_support::ensureWidgetApplication();
     QTemporaryDir dir;
     QFile placeable(dir.filePath("plan.dat"));
     ASSERT_TRUE(placeable.open(QIODevice::WriteOnly));
@@ -103,6 +108,7 @@ TEST(PictureBox, RefusesMetafilesAndMissingFilesWithAReason) {
 }
 
 TEST(PictureBox, ReportsMousePositionsInTheBox) {
+    testing_support::ensureWidgetApplication();
     ui::PictureBox box;
     box.resize(100, 80);
     box.show();

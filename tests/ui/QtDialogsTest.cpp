@@ -1,4 +1,5 @@
 #include "ui/QtDialogs.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@ void pressWhenShown(QMessageBox::StandardButton which, QString* shownText) {
 }
 
 TEST(QtDialogs, AnswersWithTheButtonPressed) {
+    testing_support::ensureWidgetApplication();
     ui::QtDialogs dialogs;
     QString shown;
 

@@ -1,5 +1,6 @@
 #include "ui/QuestionTextFitting.h"
 
+#include "support/WidgetTestApplication.h"
 #include "ui/Fonts.h"
 
 #include <QPlainTextEdit>
@@ -148,6 +149,7 @@ TEST(QuestionTextFitting, EndsWhateverTheBoxReports) {
 }
 
 TEST(QuestionTextFitting, FitsRealBoxesWithTheSizeTheyApply) {
+    testing_support::ensureWidgetApplication();
     QPlainTextEdit plain;
     plain.setFont(ui::oldFont("標準明朝", 16.8));
     plain.setPlainText("日本で一番高い山の名前は何ですか。\n次の中から選びなさい。");

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "screens/game/Form1.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetTestApplication.h"
 
-#include "core/QuestionSetFile.h"
-#include "core/SettingsFile.h"
-#include "ui/Fonts.h"
-
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -18,34 +15,10 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace form1_testing {
 
-// The widget tests of this program need one QApplication; gtest_main gives no hook for it.
-class WidgetApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance())
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-        ui::installFontSubstitutions();
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[18] = "norrel_game_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-inline const ::testing::Environment* const kWidgetApplication =
-    ::testing::AddGlobalTestEnvironment(new WidgetApplication);
-
-using Questions = std::vector<std::pair<QString, QString>>; // question text, answer
+using Questions = testing_support::TextQuestions;
 
 // Colours: eight questions with one-character answers (a 2 x 4 grid); questions 7 and 8 share
 // their answer.
@@ -65,12 +38,14 @@ struct Form1Game {
     std::unique_ptr<screens::Form1> form;
 
     explicit Form1Game(const Questions& questions = colourQuestions()) {
-        writeSet(questions);
+        testing_support::ensureWidgetApplication();
+        testing_support::writeTextSet(monFile(), QStringLiteral("いろいろな色"), QStringLiteral("色"), questions);
         loadAndOpen([] { return 0.0; });
     }
 
     // A copy of one of the bundled sample sets, played with the given random source.
     Form1Game(const QString& sampleSet, screens::GameEngine::RandomSource random) {
+        testing_support::ensureWidgetApplication();
         copySet(sampleSet);
         loadAndOpen(std::move(random));
     }
@@ -82,29 +57,10 @@ struct Form1Game {
         QFile::setPermissions(monFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    void writeSet(const Questions& questions) {
-        core::SharedData author;
-        author.set.MonFile = monFile();
-        author.set.Nmax = static_cast<qint16>(questions.size());
-        author.set.Zokusei = QStringLiteral("j24");
-        author.set.Taitoru = core::FieldValue::text(QStringLiteral("いろいろな色"));
-        author.set.Janru = core::FieldValue::text(QStringLiteral("色"));
-        for (size_t i = 0; i < questions.size(); ++i) {
-            author.set.Mochibyo[i + 1] = 30;
-            author.set.Mondai[i + 1] = questions[i].first;
-            author.set.Kaito[i + 1] = questions[i].second;
-        }
-        ASSERT_TRUE(core::SaveQuestionSet(author).isWritten());
-    }
-
     void loadAndOpen(screens::GameEngine::RandomSource random) {
         core::InitStartUpConstants(d);
         d.settings.AppDir = dir.path() + u'/';
-        d.set.MonFile = monFile();
-        dialogs.answers = {true};
-        core::LoadQuestionSet(d, dialogs);
-        ASSERT_EQ(dialogs.questions.size(), 1);
-        ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(testing_support::loadCreatingPersonalFile(d, dialogs, monFile()));
         form = std::make_unique<screens::Form1>(d, dialogs, std::move(random),
                                                 [] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8)); });
         // Ticks come from the test alone: the real timers must never fire meanwhile.
@@ -135,15 +91,7 @@ struct Form1Game {
     }
 
     // The record as the next load reads it from disk.
-    core::PersonalRecord recordOnDisk() const {
-        core::SharedData reader;
-        testing_support::ScriptedDialogs quiet;
-        core::InitStartUpConstants(reader);
-        reader.set.MonFile = monFile();
-        core::LoadQuestionSet(reader, quiet);
-        EXPECT_TRUE(quiet.questions.isEmpty());
-        return reader.record;
-    }
+    core::PersonalRecord recordOnDisk() const { return testing_support::recordOnDisk(monFile()); }
 };
 
 } // namespace form1_testing

@@ -1,7 +1,7 @@
 #include "screens/home/FontWindow.h"
 #include "screens/home/FontList.h"
-#include "screens/home/QStringPrinter.h"
-#include "screens/home/WidgetTestApplication.h"
+#include "support/QStringPrinter.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QLabel>
 #include <QListWidget>

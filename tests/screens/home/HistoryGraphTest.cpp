@@ -1,6 +1,6 @@
 #include "screens/home/HistoryGraph.h"
-#include "screens/home/QStringPrinter.h"
-#include "screens/home/WidgetTestApplication.h"
+#include "support/QStringPrinter.h"
+#include "support/WidgetTestApplication.h"
 #include "ui/PictureBox.h"
 
 #include <QImage>

@@ -2,9 +2,10 @@
 #include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
 #include "core/SettingsFile.h"
-#include "screens/home/QStringPrinter.h"
-#include "screens/home/WidgetTestApplication.h"
+#include "support/QStringPrinter.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,18 +33,7 @@ const QString kCreateQuestion = QStringLiteral("誰でもＯＫ汎用　さん�
 
 // A text set of n questions with short answers.
 void writeSet(const QString& path, const QString& title, const QString& genre, int n) {
-    core::SharedData s;
-    s.set.MonFile = path;
-    s.set.Nmax = qint16(n);
-    s.set.Zokusei = QStringLiteral("j24");
-    s.set.Taitoru = core::FieldValue::text(title);
-    s.set.Janru = core::FieldValue::text(genre);
-    for (int i = 1; i <= n; ++i) {
-        s.set.Mochibyo[i] = 30;
-        s.set.Kaito[i] = QStringLiteral("答%1").arg(i);
-        s.set.Mondai[i] = QStringLiteral("問題%1").arg(i);
-    }
-    ASSERT_TRUE(core::SaveQuestionSet(s).isWritten());
+    testing_support::writeTextSet(path, title, genre, testing_support::numberedQuestions(n));
 }
 
 class HomeWindowTest : public ::testing::Test {

@@ -3,9 +3,9 @@
 #include "core/PassCode.h"
 #include "core/RecordFile.h"
 #include "screens/home/MemberListFile.h"
-#include "screens/home/QStringPrinter.h"
-#include "screens/home/WidgetTestApplication.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetTestApplication.h"
 
 #include <QFile>
 #include <QLabel>

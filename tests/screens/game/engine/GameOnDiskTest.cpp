@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "core/QuestionSetFile.h"
+#include "support/QuestionSets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,38 +14,17 @@ constexpr int kQuestions = 8; // as many as the grid: every question is asked on
 // Writes a small text set with a figure question, then loads it the way the home screen does,
 // creating the member's personal file.
 void writeAndLoadSet(const QString& monFile, core::SharedData& d) {
-    core::SharedData author;
-    author.set.MonFile = monFile;
-    author.set.Nmax = kQuestions;
-    author.set.Zokusei = QStringLiteral("j24");
-    author.set.Taitoru = core::FieldValue::text(QStringLiteral("県庁所在地"));
-    author.set.Janru = core::FieldValue::text(QStringLiteral("地理"));
     const QString answers[kQuestions] = {"札幌", "盛岡", "仙台", "水戸", "宇都宮", "前橋", "甲府", "津"};
-    for (int i = 1; i <= kQuestions; ++i) {
-        author.set.Mochibyo[i] = 30;
-        author.set.Kaito[i] = answers[i - 1];
-        author.set.Mondai[i] = QStringLiteral("第%1の県の県庁所在地は？").arg(i);
-    }
-    author.set.Mondai[3] += QStringLiteral("<pic>zu01.bmp");
-    ASSERT_TRUE(core::SaveQuestionSet(author).isWritten());
+    testing_support::TextQuestions questions;
+    for (int i = 1; i <= kQuestions; ++i)
+        questions.emplace_back(QStringLiteral("第%1の県の県庁所在地は？").arg(i), answers[i - 1]);
+    questions[2].first += QStringLiteral("<pic>zu01.bmp");
+    ASSERT_NO_FATAL_FAILURE(
+        testing_support::writeTextSet(monFile, QStringLiteral("県庁所在地"), QStringLiteral("地理"), questions));
 
     testing_support::ScriptedDialogs dialogs;
-    dialogs.answers = {true};
     core::InitStartUpConstants(d);
-    d.set.MonFile = monFile;
-    core::LoadQuestionSet(d, dialogs);
-    ASSERT_EQ(dialogs.questions.size(), 1);
-    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
-}
-
-core::PersonalRecord reloaded(const QString& monFile) {
-    core::SharedData d;
-    testing_support::ScriptedDialogs dialogs;
-    core::InitStartUpConstants(d);
-    d.set.MonFile = monFile;
-    core::LoadQuestionSet(d, dialogs);
-    EXPECT_TRUE(dialogs.questions.isEmpty());
-    return d.record;
+    testing_support::loadCreatingPersonalFile(d, dialogs, monFile);
 }
 
 void expectSameRecord(const core::PersonalRecord& disk, const core::PersonalRecord& memory) {
@@ -138,7 +117,7 @@ TEST(GameOnDisk, WholeGameIsRecordedAndSaved) {
     EXPECT_EQ(d.record.RirekiHou[1], QStringLiteral("広域"));
     EXPECT_EQ(d.record.RirekiBi[2], core::kEmptyHistoryDate);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
-    expectSameRecord(reloaded(monFile), d.record);
+    expectSameRecord(testing_support::recordOnDisk(monFile), d.record);
 
     engine.closeGame({{60, 3504, 9528, 6492}, {9000, 100, 3000, 2000}});
     EXPECT_EQ(engine.phase(), GamePhase::Closed);
@@ -146,7 +125,7 @@ TEST(GameOnDisk, WholeGameIsRecordedAndSaved) {
     EXPECT_TRUE(engine.view().Command16Enabled);
     EXPECT_EQ(engine.view().Label1, QStringLiteral("残秒"));
     EXPECT_EQ(d.record.MadoA, (std::array<qint16, 4>{60, 3504, 9528, 6492}));
-    expectSameRecord(reloaded(monFile), d.record);
+    expectSameRecord(testing_support::recordOnDisk(monFile), d.record);
 
     engine.review(2);
     EXPECT_EQ(engine.view().Text1, d.set.Mondai[s.Toimon[2]].section(QStringLiteral("<pic>"), 0, 0));
