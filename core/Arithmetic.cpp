@@ -2,6 +2,8 @@
 
 #include "Cp932.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace core {
@@ -13,7 +15,16 @@ double Int(double x) { return std::floor(x); }
 QString plainNumber(double x) {
     if (x == std::floor(x) && std::fabs(x) < 1e15)
         return QString::number(qint64(x));
-    return QString::number(x, 'g', 15);
+    // Fifteen significant digits, as the old program wrote numbers. The shortest form that reads
+    // back exactly is the same text whenever it needs no more digits, and is much quicker to find.
+    const QString shortest = QString::number(x, 'g', QLocale::FloatingPointShortest);
+    qsizetype digits = 0;
+    for (QChar c : shortest) {
+        if (c == QLatin1Char('e'))
+            break;
+        digits += c.isDigit() ? 1 : 0;
+    }
+    return digits <= 15 ? shortest : QString::number(x, 'g', 15);
 }
 
 QString NumText(double x) {
