@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${NORREL_BUILD_DIR:-build}
 cmake -S . -B "$dir" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target norrel_game_tests >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target norrel_screenshots >/dev/null
 mkdir -p docs
-NORREL_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$dir/tests/norrel_game_tests" --gtest_filter='Form1Screenshots.*'
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$dir/tools/norrel_screenshots" game "$PWD/docs"

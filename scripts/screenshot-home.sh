@@ -9,13 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${NORREL_BUILD_DIR:-build}
 cmake -S . -B "$dir" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target norrel norrel_app_tests >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target norrel norrel_screenshots >/dev/null
 mkdir -p docs
 docs="$PWD/docs"
 
-NORREL_SCREENSHOT_DIR="$docs" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$dir/tests/norrel_app_tests" --gtest_filter='HomeScreenshots.*'
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$dir/tools/norrel_screenshots" home "$docs"
 
 # The real program: settings and member files made beforehand, so that no first-start message
 # box covers the window. The home window stands at the top left; its size is 640 x 445 pixels.

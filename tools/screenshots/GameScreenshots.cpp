@@ -1,0 +1,58 @@
+// The text game window on the bundled prefecture set at four moments of a game: a question shown,
+// just after a wrong click, after a time-out, and the end of the game.
+#include "Screenshots.h"
+
+#include "screens/game/Form1TestSupport.h"
+
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace screenshots {
+
+using form1_testing::Form1Game;
+using screens::GamePhase;
+
+bool drawGameWindow(const QString& directory) {
+    QRandomGenerator generator(20240506);
+    Form1Game g(QStringLiteral(NORREL_SAMPLES "/kencho.mon"), [&generator] { return generator.generateDouble(); });
+    if (::testing::Test::HasFailure() || !g.form)
+        return false;
+    g.form->show();
+    g.startGame();
+    g.ticks(7);
+    if (!save(*g.form, directory, "game-question.png"))
+        return false;
+
+    for (int k = 1; k <= g.form->engine().blockSize(); ++k)
+        if (k != g.form->engine().state().Seikai) {
+            g.clickAnswer(k);
+            break;
+        }
+    g.ticks(2);
+    if (!save(*g.form, directory, "game-wrong.png"))
+        return false;
+
+    g.clickRight();
+    g.ticks(60);
+    if (g.form->engine().phase() != GamePhase::AwaitingConfirmation) {
+        std::fprintf(stderr, "norrel_screenshots: the question did not time out\n");
+        return false;
+    }
+    g.form->endAnswerFlash();
+    if (!save(*g.form, directory, "game-timeout.png"))
+        return false;
+
+    g.click(QStringLiteral("Command17"));
+    while (g.form->engine().phase() == GamePhase::Asking) {
+        g.ticks(5);
+        g.clickRight();
+    }
+    if (g.form->engine().phase() != GamePhase::Ended) {
+        std::fprintf(stderr, "norrel_screenshots: the game did not end\n");
+        return false;
+    }
+    return save(*g.form, directory, "game-end.png");
+}
+
+} // namespace screenshots

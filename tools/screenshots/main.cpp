@@ -1,0 +1,46 @@
+// Pictures of the windows for the documentation:
+//   norrel_screenshots game DIRECTORY   game-question.png, game-wrong.png, game-timeout.png, game-end.png
+//   norrel_screenshots home DIRECTORY   home.png, member.png
+// Run on a real (or virtual) X display, so that the windows are drawn with the installed fonts.
+#include "Screenshots.h"
+
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace screenshots {
+
+bool save(QWidget& window, const QString& directory, const char* name) {
+    QCoreApplication::processEvents();
+    const QString path = QDir(directory).filePath(QString::fromLatin1(name));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "norrel_screenshots: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace screenshots
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ui::installFontSubstitutions();
+    const QStringList arguments = QApplication::arguments();
+    const QString which = arguments.value(1);
+    if (arguments.size() != 3 || (which != u"game" && which != u"home")) {
+        std::fprintf(stderr, "usage: norrel_screenshots game|home DIRECTORY\n");
+        return 2;
+    }
+    const QString directory = QDir(arguments[2]).absolutePath(); // the home window moves into its list
+    const bool drawn =
+        which == u"game" ? screenshots::drawGameWindow(directory) : screenshots::drawHomeWindows(directory);
+    // The fixtures that set the windows up report through GoogleTest.
+    return drawn && !::testing::UnitTest::GetInstance()->Failed() ? 0 : 1;
+}
