@@ -1,5 +1,7 @@
 // The file work around a game: loading a full 300-question set with its personal record, and
 // writing the record and the set back, in a temporary directory.
+#include "BenchSupport.h"
+
 #include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
 
@@ -11,16 +13,12 @@
 
 namespace {
 
-class QuietDialogs : public core::Dialogs {
-public:
-    void message(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
-    void beep() override {}
-};
+using bench_support::QuietDialogs;
 
 // A full set: 300 questions of about 40 full-width characters, answers of a few words, and a
-// record with 30 games of history and a trail on every question.
-std::unique_ptr<core::SharedData> fullSet(const QString& dir) {
+// record with 30 games of history and a trail on every question, written into dir. Nothing, and
+// the benchmark skipped, when it cannot be written.
+std::unique_ptr<core::SharedData> fullSet(benchmark::State& state, const QString& dir) {
     auto d = std::make_unique<core::SharedData>();
     core::QuestionSet& s = d->set;
     s.MonFile = dir + QStringLiteral("/full.mon");
@@ -48,20 +46,20 @@ std::unique_ptr<core::SharedData> fullSet(const QString& dir) {
         r.RirekiHou[i] = QStringLiteral("標準");
     }
     r.Kaisu = 30;
-    QuietDialogs dialogs;
-    if (!core::SaveQuestionSet(*d).isWritten() || !core::SavePersonalFile(*d, dialogs).isWritten())
+    QuietDialogs dialogs(false);
+    if (!core::SaveQuestionSet(*d).isWritten() || !core::SavePersonalFile(*d, dialogs).isWritten()) {
+        state.SkipWithError("could not write the set");
         return nullptr;
+    }
     return d;
 }
 
 void LoadQuestionSetWithRecord(benchmark::State& state) {
     QTemporaryDir dir;
-    const auto saved = fullSet(dir.path());
-    if (!saved) {
-        state.SkipWithError("could not write the set");
+    const auto saved = fullSet(state, dir.path());
+    if (!saved)
         return;
-    }
-    QuietDialogs dialogs;
+    QuietDialogs dialogs(false);
     for (auto _ : state) {
         auto d = std::make_unique<core::SharedData>();
         d->set.MonFile = saved->set.MonFile;
@@ -74,12 +72,10 @@ BENCHMARK(LoadQuestionSetWithRecord)->Unit(benchmark::kMillisecond);
 
 void SavePersonalFile(benchmark::State& state) {
     QTemporaryDir dir;
-    const auto d = fullSet(dir.path());
-    if (!d) {
-        state.SkipWithError("could not write the set");
+    const auto d = fullSet(state, dir.path());
+    if (!d)
         return;
-    }
-    QuietDialogs dialogs;
+    QuietDialogs dialogs(false);
     for (auto _ : state)
         benchmark::DoNotOptimize(core::SavePersonalFile(*d, dialogs).isWritten());
 }
@@ -87,11 +83,9 @@ BENCHMARK(SavePersonalFile)->Unit(benchmark::kMillisecond);
 
 void SaveQuestionSet(benchmark::State& state) {
     QTemporaryDir dir;
-    const auto d = fullSet(dir.path());
-    if (!d) {
-        state.SkipWithError("could not write the set");
+    const auto d = fullSet(state, dir.path());
+    if (!d)
         return;
-    }
     for (auto _ : state)
         benchmark::DoNotOptimize(core::SaveQuestionSet(*d).isWritten());
 }

@@ -1,15 +1,12 @@
 // Cost of the text game window on the bundled 47-question sample (4 x 2 answers), drawn by the
 // offscreen platform: one tick (the engine's step, the rendering of its view and a synchronous
 // repaint of the whole window), and the window made and shown from a loaded set until painted.
-#include "screens/game/Form1.h"
+#include "BenchSupport.h"
 
-#include "core/Dialogs.h"
-#include "core/QuestionSetFile.h"
-#include "core/SettingsFile.h"
+#include "screens/game/Form1.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -19,28 +16,12 @@
 
 namespace {
 
-// Says yes to the creation of the personal file and stays silent otherwise.
-class QuietDialogs : public core::Dialogs {
-public:
-    void message(const QString&) override {}
-    bool askYesNo(const QString&) override { return true; }
-    void beep() override {}
-};
-
 struct LoadedSample {
     QTemporaryDir dir;
     core::SharedData d;
-    QuietDialogs dialogs;
+    bench_support::QuietDialogs dialogs{true}; // yes to the creation of the personal file
 
-    LoadedSample() {
-        const QString monFile = dir.filePath(QStringLiteral("kencho.mon"));
-        QFile::copy(QStringLiteral(NORREL_SAMPLES "/kencho.mon"), monFile);
-        QFile::setPermissions(monFile, QFile::ReadOwner | QFile::WriteOwner);
-        core::InitStartUpConstants(d);
-        d.settings.AppDir = dir.path() + u'/';
-        d.set.MonFile = monFile;
-        core::LoadQuestionSet(d, dialogs);
-    }
+    LoadedSample() { bench_support::loadSample(dir, QStringLiteral("kencho.mon"), d, dialogs); }
 };
 
 std::unique_ptr<screens::Form1> openForm(LoadedSample& sample, QRandomGenerator& generator) {

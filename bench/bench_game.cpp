@@ -1,13 +1,11 @@
 // Cost of one whole game on the text screen's engine: eight questions answered in a mix of
 // ways (right after some ticks, wrong then right, pass, time-out), the end of the game with its
 // save of the personal file, and the close of the game with the strategy and the second save.
+#include "BenchSupport.h"
+
 #include "screens/game/engine/GameEngine.h"
 
-#include "core/QuestionSetFile.h"
-#include "core/SettingsFile.h"
-
 #include <QDateTime>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -15,22 +13,13 @@
 
 namespace {
 
-class SilentDialogs : public core::Dialogs {
-public:
-    void message(const QString&) override {}
-    bool askYesNo(const QString&) override { return true; }
-    void beep() override {}
-};
+using bench_support::QuietDialogs;
 
 // One of the sample sets, copied into a temporary directory and loaded with a new record.
 core::SharedData loadedSample(const QTemporaryDir& dir) {
-    const QString monFile = dir.filePath(QStringLiteral("kencho.mon"));
-    QFile::copy(QStringLiteral(NORREL_SAMPLES "/kencho.mon"), monFile);
     core::SharedData d;
-    core::InitStartUpConstants(d);
-    d.set.MonFile = monFile;
-    SilentDialogs dialogs;
-    core::LoadQuestionSet(d, dialogs);
+    QuietDialogs dialogs(true);
+    bench_support::loadSample(dir, QStringLiteral("kencho.mon"), d, dialogs);
     return d;
 }
 
@@ -56,7 +45,7 @@ void playGame(screens::GameEngine& engine) {
 void WholeGameWithTwoSaves(benchmark::State& state) {
     QTemporaryDir dir;
     const core::SharedData loaded = loadedSample(dir);
-    SilentDialogs dialogs;
+    QuietDialogs dialogs(true);
     for (auto _ : state) {
         core::SharedData d = loaded;
         QRandomGenerator generator(1);
