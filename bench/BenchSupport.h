@@ -24,7 +24,8 @@ private:
 
 // One of the bundled sample sets copied into dir and loaded with a new personal record, as the
 // home screen loads it once the member agrees to the new file (dialogs should say yes).
-inline void loadSample(const QTemporaryDir& dir, const QString& name, core::SharedData& d, core::Dialogs& dialogs) {
+inline void loadSample(const QTemporaryDir& dir, const QString& name, core::SharedData& d,
+                       core::Dialogs& dialogs) {
     const QString monFile = dir.filePath(name);
     QFile::copy(QStringLiteral(NORREL_SAMPLES "/") + name, monFile);
     QFile::setPermissions(monFile, QFile::ReadOwner | QFile::WriteOwner);

@@ -1,5 +1,6 @@
 #include "app/CheckCommand.h"
 #include "core/FileFixtures.h"
+#include "support/QStringPrinter.h"
 
 #include <QDirIterator>
 #include <QJsonArray>

@@ -10,8 +10,8 @@
 
 using namespace testing_files;
 using core::SharedData;
-using testing_support::ScriptedDialogs;
 using testing_support::loadAsHomeScreen;
+using testing_support::ScriptedDialogs;
 
 namespace {
 
@@ -47,6 +47,19 @@ void rewriteQuestions(const QString& mon, const QStringList& texts) {
     for (int i = 0; i < texts.size(); ++i)
         d.set.Mondai[i + 1] = texts[i];
     ASSERT_TRUE(core::SaveQuestionSet(d).isWritten());
+}
+
+// The record as the next load reads it once the set was written with a record for the texts
+// `written` and then rewritten alone with the texts `rewritten`; the load shows no message.
+core::PersonalRecord recordAfterRewrite(const QString& mon, const QStringList& written,
+                                        const QStringList& rewritten) {
+    writeSetWithRecord(mon, written);
+    rewriteQuestions(mon, rewritten);
+    SharedData d;
+    ScriptedDialogs dialogs;
+    loadAsHomeScreen(d, dialogs, mon);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << oneLine(dialogs.messages);
+    return d.record;
 }
 
 } // namespace
@@ -160,45 +173,26 @@ TEST(PersonalFile, RecordsFollowTheirQuestionsByText) {
     const QString mon = dir.filePath("n.mon");
 
     // 20 records, 21 questions: a new question inserted at position 5.
-    writeSetWithRecord(mon, numbered(1, 20));
     QStringList inserted = numbered(1, 20);
     inserted.insert(4, "new");
-    rewriteQuestions(mon, inserted);
-    {
-        SharedData d;
-        ScriptedDialogs dialogs;
-        loadAsHomeScreen(d, dialogs, mon);
-        EXPECT_TRUE(dialogs.messages.isEmpty());
-        EXPECT_EQ(d.record.Hhindo[4], 40);
-        EXPECT_EQ(d.record.Hhindo[5], 100);
-        EXPECT_EQ(d.record.Hsettei[5], 1);
-        EXPECT_EQ(d.record.Hhindo[6], 50);
-        EXPECT_EQ(d.record.Hhindo[21], 200);
-    }
+    const core::PersonalRecord afterInsert = recordAfterRewrite(mon, numbered(1, 20), inserted);
+    EXPECT_EQ(afterInsert.Hhindo[4], 40);
+    EXPECT_EQ(afterInsert.Hhindo[5], 100);
+    EXPECT_EQ(afterInsert.Hsettei[5], 1);
+    EXPECT_EQ(afterInsert.Hhindo[6], 50);
+    EXPECT_EQ(afterInsert.Hhindo[21], 200);
 
     // 21 records, 20 questions: question 1 deleted. Only 20 records are read, so the last question
     // keeps its defaults.
-    writeSetWithRecord(mon, numbered(1, 21));
-    rewriteQuestions(mon, numbered(2, 21));
-    {
-        SharedData d;
-        ScriptedDialogs dialogs;
-        loadAsHomeScreen(d, dialogs, mon);
-        EXPECT_EQ(d.record.Hhindo[1], 20);
-        EXPECT_EQ(d.record.Hhindo[19], 200);
-        EXPECT_EQ(d.record.Hhindo[20], 100);
-    }
+    const core::PersonalRecord afterDelete = recordAfterRewrite(mon, numbered(1, 21), numbered(2, 21));
+    EXPECT_EQ(afterDelete.Hhindo[1], 20);
+    EXPECT_EQ(afterDelete.Hhindo[19], 200);
+    EXPECT_EQ(afterDelete.Hhindo[20], 100);
 
     // Two questions with one text: a record stays at its own position when the text matches
     // there, otherwise it goes to the first question with that text.
-    writeSetWithRecord(mon, {"a", "b", "a"});
-    rewriteQuestions(mon, {"b", "a", "a"});
-    {
-        SharedData d;
-        ScriptedDialogs dialogs;
-        loadAsHomeScreen(d, dialogs, mon);
-        EXPECT_EQ(d.record.Hhindo[1], 20);
-        EXPECT_EQ(d.record.Hhindo[2], 10);
-        EXPECT_EQ(d.record.Hhindo[3], 30);
-    }
+    const core::PersonalRecord afterSwap = recordAfterRewrite(mon, {"a", "b", "a"}, {"b", "a", "a"});
+    EXPECT_EQ(afterSwap.Hhindo[1], 20);
+    EXPECT_EQ(afterSwap.Hhindo[2], 10);
+    EXPECT_EQ(afterSwap.Hhindo[3], 30);
 }

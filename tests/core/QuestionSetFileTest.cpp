@@ -12,8 +12,8 @@
 
 using namespace testing_files;
 using core::SharedData;
-using testing_support::ScriptedDialogs;
 using testing_support::loadAsHomeScreen;
+using testing_support::ScriptedDialogs;
 
 TEST(QuestionSetFile, LoadsTextSetWithItsRecord) {
     QTemporaryDir dir;

@@ -15,7 +15,8 @@ using screens::GamePhase;
 
 bool drawGameWindow(const QString& directory) {
     QRandomGenerator generator(20240506);
-    Form1Game g(QStringLiteral(NORREL_SAMPLES "/kencho.mon"), [&generator] { return generator.generateDouble(); });
+    Form1Game g(QStringLiteral(NORREL_SAMPLES "/kencho.mon"),
+                [&generator] { return generator.generateDouble(); });
     if (::testing::Test::HasFailure() || !g.form)
         return false;
     g.form->show();

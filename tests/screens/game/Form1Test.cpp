@@ -191,6 +191,10 @@ struct BreakCase {
     int beeps;
 };
 
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Form1QuestionBreaks : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(Form1QuestionBreaks, WarnInTheCaption) {

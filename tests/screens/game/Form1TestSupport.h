@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/game/Form1.h"
+#include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
@@ -39,7 +40,8 @@ struct Form1Game {
 
     explicit Form1Game(const Questions& questions = colourQuestions()) {
         testing_support::ensureWidgetApplication();
-        testing_support::writeTextSet(monFile(), QStringLiteral("いろいろな色"), QStringLiteral("色"), questions);
+        testing_support::writeTextSet(monFile(), QStringLiteral("いろいろな色"), QStringLiteral("色"),
+                                      questions);
         loadAndOpen([] { return 0.0; });
     }
 

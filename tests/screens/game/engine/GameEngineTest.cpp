@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using game_testing::GameFixture;
 using screens::GamePhase;
 
@@ -16,6 +18,15 @@ struct FrequencyCase {
     int ticks;
     qint16 committed;
 };
+
+// The case as the test list names it; without this GoogleTest shows its bytes, padding and all.
+void PrintTo(const FrequencyCase& c, std::ostream* os) {
+    *os << "from " << c.start;
+    if (c.ending == Ending::TimeOut)
+        *os << " timed out";
+    else
+        *os << " right after " << c.ticks << " ticks";
+}
 
 class CommittedFrequency : public testing::TestWithParam<FrequencyCase> {};
 
@@ -279,6 +290,13 @@ struct LeavingCase {
     bool ends;
     int questions;
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* os) {
+    if (c.unsavedFileWork)
+        *os << "unsaved file work, answered " << (c.answer ? "yes" : "no");
+    else
+        *os << "no unsaved file work";
+}
 
 class EndProgram : public testing::TestWithParam<LeavingCase> {};
 

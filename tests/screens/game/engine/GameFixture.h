@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/game/engine/GameEngine.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
 #include "core/PersonalFile.h"

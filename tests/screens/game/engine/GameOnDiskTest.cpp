@@ -19,8 +19,8 @@ void writeAndLoadSet(const QString& monFile, core::SharedData& d) {
     for (int i = 1; i <= kQuestions; ++i)
         questions.emplace_back(QStringLiteral("第%1の県の県庁所在地は？").arg(i), answers[i - 1]);
     questions[2].first += QStringLiteral("<pic>zu01.bmp");
-    ASSERT_NO_FATAL_FAILURE(
-        testing_support::writeTextSet(monFile, QStringLiteral("県庁所在地"), QStringLiteral("地理"), questions));
+    ASSERT_NO_FATAL_FAILURE(testing_support::writeTextSet(monFile, QStringLiteral("県庁所在地"),
+                                                          QStringLiteral("地理"), questions));
 
     testing_support::ScriptedDialogs dialogs;
     core::InitStartUpConstants(d);
