@@ -30,15 +30,15 @@ bool save(QWidget& window, const QString& directory, const char* name) {
 } // namespace screenshots
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    ui::installFontSubstitutions();
-    const QStringList arguments = QApplication::arguments();
-    const QString which = arguments.value(1);
-    if (arguments.size() != 3 || (which != u"game" && which != u"home")) {
+    const QString which = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (which != u"game" && which != u"home") {
         std::fprintf(stderr, "usage: norrel_screenshots game|home DIRECTORY\n");
         return 2;
     }
-    const QString directory = QDir(arguments[2]).absolutePath(); // the home window moves into its list
+    const QString directory =
+        QDir(QString::fromLocal8Bit(argv[2])).absolutePath(); // the home window moves into its list
+    QApplication application(argc, argv);
+    ui::installFontSubstitutions();
     const bool drawn =
         which == u"game" ? screenshots::drawGameWindow(directory) : screenshots::drawHomeWindows(directory);
     // The fixtures that set the windows up report through GoogleTest.
