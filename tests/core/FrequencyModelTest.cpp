@@ -72,19 +72,22 @@ TEST(FrequencyModel, CommitUpdatesCountMeanAndTrail) {
     EXPECT_EQ(r.Hbyo[3], 3700);
     EXPECT_EQ(r.Hrireki[3], "04037");
 
-    // The old mean 37.5 ticks is first brought to 38: s = 2 x 38 + 20 = 96.
-    r.Hkaisu[4] = 2;
-    r.Hbyo[4] = 3750;
-    Commit(r, 4, 300, 0);
-    EXPECT_EQ(r.Hkaisu[4], 3);
-    EXPECT_EQ(r.Hbyo[4], 2533);
+    // Two earlier answers with a mean of 37.5 ticks: the old mean is first brought to 38, so Z = 0
+    // gives (2 x 38 + 0) / 3 = 25.33 and Z = 20 gives s = 2 x 38 + 20 = 96, / 3 = 32.
+    struct MeanCase {
+        int q;
+        qint16 newFrequency;
+        qint16 Z;
+        qint16 Hbyo;
+    };
+    for (const MeanCase& c : {MeanCase{4, 300, 0, 2533}, MeanCase{5, 7, 20, 3200}}) {
+        r.Hkaisu[c.q] = 2;
+        r.Hbyo[c.q] = 3750;
+        Commit(r, c.q, c.newFrequency, c.Z);
+        EXPECT_EQ(r.Hkaisu[c.q], 3) << c.q;
+        EXPECT_EQ(r.Hbyo[c.q], c.Hbyo) << c.q;
+    }
     EXPECT_EQ(r.Hrireki[4], "30000");
-
-    r.Hkaisu[5] = 2;
-    r.Hbyo[5] = 3750;
-    Commit(r, 5, 7, 20);
-    EXPECT_EQ(r.Hkaisu[5], 3);
-    EXPECT_EQ(r.Hbyo[5], 3200);
 }
 
 TEST(FrequencyModel, TrailKeepsTheLastTenCommits) {
