@@ -42,7 +42,7 @@ void HomeWindow::startUpDefaults(const QString& directory) {
     driveDirectory_.clear();
     fillDriveList();
     fillDirectoryList();
-    readFileList();
+    // The file list itself is read by the page fill of startUpDisplay, before anything uses it.
     Command3->setText(QStringLiteral("Dr選択"));
     refreshSetPath();
     d_.settings.AppDir = listDir_.endsWith(QLatin1Char('/')) ? listDir_ : listDir_ + QLatin1Char('/');
