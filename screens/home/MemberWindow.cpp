@@ -59,12 +59,22 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
     return button;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font) {
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
-    box->setFont(font);
     return box;
+}
+
+// The code box and the pass-code box are written in ＭＳ ゴシック, which nothing else shown at
+// start-up uses. A text box lays out its text as soon as it has a font, so they are given the
+// font, and the code box its first text, only when the window is first shown: the member window
+// made hidden at start-up then loads no second Japanese family until it is opened.
+void dressGothicTextBoxes(QLineEdit* codeBox, QLineEdit* passCodeBox) {
+    codeBox->setFont(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 19.2));
+    codeBox->setText(QStringLiteral("ｺｰﾄﾞ"));
+    passCodeBox->setFont(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 25.8));
+    passCodeBox->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
 // The first four characters typed (a character outside the basic plane counts as one), or
@@ -112,9 +122,7 @@ MemberWindow::MemberWindow(core::SharedData& d, core::Dialogs& dialogs, MemberHa
 }
 
 void MemberWindow::buildControls() {
-    Text3 = makeTextBox(this, QStringLiteral("Text3"), ui::twipsRect(0, 234, 715, 533),
-                        ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 19.2));
-    Text3->setText(QStringLiteral("ｺｰﾄﾞ"));
+    Text3 = makeTextBox(this, QStringLiteral("Text3"), ui::twipsRect(0, 234, 715, 533));
     Text3->installEventFilter(this);
 
     Label4[1] = makeLabel(this, QStringLiteral("Label4_1"), ui::twipsRect(117, 0, 1183, 130),
@@ -124,8 +132,8 @@ void MemberWindow::buildControls() {
     Label4[1]->setFont(small);
     registerHelp(Label4[1], kNewMemberHelp);
 
-    Text1 = makeTextBox(this, QStringLiteral("Text1"), ui::twipsRect(840, 240, 2820, 456),
-                        ui::oldFont(QStringLiteral("ＭＳ Ｐ明朝"), 15.6, true));
+    Text1 = makeTextBox(this, QStringLiteral("Text1"), ui::twipsRect(840, 240, 2820, 456));
+    Text1->setFont(ui::oldFont(QStringLiteral("ＭＳ Ｐ明朝"), 15.6, true));
     setControlColours(Text1, QPalette::Text, kYellow, QPalette::Base, kDarkRed);
     Text1->setText(QStringLiteral("氏名･愛称･ﾍﾟﾝﾈｰﾑ"));
     Text1->installEventFilter(this);
@@ -172,10 +180,8 @@ void MemberWindow::buildControls() {
                        QStringLiteral("暗唱番号4字"));
     Label3->installEventFilter(this);
 
-    Text2 = makeTextBox(this, QStringLiteral("Text2"), ui::twipsRect(4212, 2808, 1183, 663),
-                        ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 25.8));
+    Text2 = makeTextBox(this, QStringLiteral("Text2"), ui::twipsRect(4212, 2808, 1183, 663));
     Text2->setEchoMode(QLineEdit::Password);
-    Text2->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Text2->installEventFilter(this);
     connect(Text2, &QLineEdit::textChanged, this, &MemberWindow::PassTyped);
 
@@ -208,6 +214,10 @@ void MemberWindow::setMessage(const QString& text) {
 
 bool MemberWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Polish: // once, before the code box is first shown
+        if (watched == Text3)
+            dressGothicTextBoxes(Text3, Text2);
+        break;
     case QEvent::MouseMove:
         if (const auto help = moveHelp_.constFind(watched); help != moveHelp_.cend()) {
             // Over a control the window's own text does not apply.
