@@ -214,10 +214,6 @@ void MemberWindow::setMessage(const QString& text) {
 
 bool MemberWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Polish: // once, before the code box is first shown
-        if (watched == Text3)
-            dressGothicTextBoxes(Text3, Text2);
-        break;
     case QEvent::MouseMove:
         if (const auto help = moveHelp_.constFind(watched); help != moveHelp_.cend()) {
             // Over a control the window's own text does not apply.
@@ -255,6 +251,8 @@ void MemberWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    if (!Text3->testAttribute(Qt::WA_SetFont)) // the first opening
+        dressGothicTextBoxes(Text3, Text2);
     // Each opening asks a member with a pass code for it again. The box goes too: the focus may
     // come back to it without the box being cleared, and a code left there would be taken again.
     d_.pass.PassOk = 0;
