@@ -1,12 +1,11 @@
 #include "screens/game/Form1Look.h"
 
+#include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
-#include <QAbstractScrollArea>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace screens::look {
 
@@ -14,18 +13,9 @@ void place(QWidget* control, double left, double top, double width, double heigh
     control->setGeometry(ui::twipsRect(left, top, width, height));
 }
 
-// Text boxes paint their text area with Base and Text; every other control uses Window and
-// WindowText, which its children inherit.
 void setColours(QWidget* control, std::optional<quint32> back, std::optional<quint32> fore) {
-    const bool textBox = qobject_cast<QAbstractScrollArea*>(control) || qobject_cast<QLineEdit*>(control);
-    QPalette palette = control->palette();
-    if (back) {
-        palette.setColor(textBox ? QPalette::Base : QPalette::Window, ui::vbColor(*back));
-        control->setAutoFillBackground(!textBox);
-    }
-    if (fore)
-        palette.setColor(textBox ? QPalette::Text : QPalette::WindowText, ui::vbColor(*fore));
-    control->setPalette(palette);
+    const auto colour = [](std::optional<quint32> c) { return c ? std::optional(ui::vbColor(*c)) : std::nullopt; };
+    ui::setColours(control, colour(back), colour(fore));
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, double pointSize) {
