@@ -210,6 +210,21 @@ constexpr bool everyCellIsWrittenBack() {
 }
 static_assert(everyCellIsWrittenBack(), "a character read from the code page must be writable again");
 
+// For reading: the first cell of each lead byte's row pair and the column of each trail byte,
+// -1 for a byte that cannot stand there.
+constexpr std::array<qint16, 256> kLeadCells = [] {
+    std::array<qint16, 256> cells{};
+    for (int b = 0; b < 256; ++b)
+        cells[b] = qint16(isLeadByte(uchar(b)) ? cellOf(uchar(b), 0x40) : -1);
+    return cells;
+}();
+constexpr std::array<qint16, 256> kTrailColumns = [] {
+    std::array<qint16, 256> columns{};
+    for (int b = 0; b < 256; ++b)
+        columns[b] = qint16(isTrailByte(uchar(b)) ? cellOf(0x81, uchar(b)) : -1);
+    return columns;
+}();
+
 // ASCII goes straight through, except the three control characters the converter swaps.
 bool isPlainAscii(char16_t c) {
     return c < 0x80 && c != 0x1A && c != 0x1C && c != 0x7F;
@@ -235,11 +250,13 @@ QString decode(const QByteArray& input) {
     for (qsizetype i = 0; i < size; ++i) {
         const uchar b = bytes[i];
         char16_t c = kNoMapping;
-        if (isLeadByte(b)) {
-            if (i + 1 < size && isTrailByte(bytes[i + 1])) {
-                c = kCells[cellOf(b, bytes[i + 1])];
-                if (c != kNoMapping)
-                    ++i;
+        if (const int row = kLeadCells[b]; row >= 0) {
+            if (i + 1 < size) {
+                if (const int column = kTrailColumns[bytes[i + 1]]; column >= 0) {
+                    c = kCells[row + column];
+                    if (c != kNoMapping)
+                        ++i;
+                }
             }
         } else {
             c = kSingles[b];
