@@ -1,12 +1,30 @@
 #!/usr/bin/env python3
 """Start-up of Norrel to its painted home window, against a bare Qt window with one Japanese label.
 
-Run under one virtual display, after a normal build:
+Run under one virtual display, after a Release build of the two programs:
+    cmake -S . -B BUILD_DIR -DCMAKE_BUILD_TYPE=Release
+    cmake --build BUILD_DIR --target startup_bare startup_norrel
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py [BUILD_DIR] [RUNS]
 
-Both programs run RUNS times, alternating, each from exec to exit right after the first paint;
-the figures are the medians of the wall times and the peak resident memory of each process. The
-program runs on a copy of the bundled samples and on a directory of 10,000 *.mon files.
+Method:
+- The two programs: bench/startup_bare.cpp (a QApplication, the font substitutions, one QLabel
+  with a Japanese text in the home window's font, shown) and bench/startup_norrel.cpp (the
+  program's own start-up through AppController::start() in the given directory). Each quits as
+  soon as its window has received its first paint event; the program's quit then runs the
+  program's own ending (the settings file is written), as a real start-and-end would.
+- Two directories, each a fresh temporary copy: the bundled samples, and 10,000 *.mon files
+  (copies of samples/kencho.mon; the page fill reads only the five sets it shows).
+- For each directory both programs run once unmeasured (disk and font caches warm; the first run
+  of the program creates its settings and member files), then RUNS times each (default 15),
+  alternating bare and program, so that a change of load on the machine falls on both alike.
+- A run is timed from just before the process is spawned to the moment it has been reaped
+  (dynamic loading, Qt's start, the first paint, the ending and the process exit all count);
+  the figure is the median over the runs. Memory is the peak resident set (ru_maxrss) of the
+  process, the highest over the runs; mapped library code and font files count for the pages
+  touched.
+- The ratio is the program's median over the bare window's median, measured in the same run.
+  The machine's other load shows in the figures: compare ratios of one run, not milliseconds of
+  different runs.
 """
 import os
 import shutil
