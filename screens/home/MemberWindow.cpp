@@ -68,8 +68,9 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& place)
 
 // The code box and the pass-code box are written in ＭＳ ゴシック, which nothing else shown at
 // start-up uses. A text box lays out its text as soon as it has a font, so they are given the
-// font, and the code box its first text, only when the window is first shown: the member window
-// made hidden at start-up then loads no second Japanese family until it is opened.
+// font, the code box its first text and the pass-code box its star, only when the window is first
+// shown: the member window made hidden at start-up then loads no second Japanese family until it
+// is opened.
 void dressGothicTextBoxes(QLineEdit* codeBox, QLineEdit* passCodeBox) {
     codeBox->setFont(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 19.2));
     codeBox->setText(QStringLiteral("ｺｰﾄﾞ"));
