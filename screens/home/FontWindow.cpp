@@ -1,7 +1,7 @@
 #include "screens/home/FontWindow.h"
 
-#include "screens/home/ControlColours.h"
 #include "screens/home/FontList.h"
+#include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
@@ -44,7 +44,7 @@ FontWindow::FontWindow(core::SharedData& d, FamilySource families, QWidget* pare
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), d_(d), families_(std::move(families)) {
     setObjectName(QStringLiteral("FontWindow"));
     setWindowTitle(QStringLiteral("フォント選択"));
-    setControlColours(this, QPalette::WindowText, Qt::white, QPalette::Window, kDarkRed);
+    ui::setColours(this, kDarkRed, Qt::white);
     setFixedSize(ui::twipsSize(5064, 2472));
     move(ui::twipsPoint(4500, 2916));
     buildControls();
@@ -55,13 +55,13 @@ void FontWindow::buildControls() {
     lblFList->setObjectName(QStringLiteral("lblFList"));
     lblFList->setGeometry(ui::twipsRect(117, 117, 4914, 286));
     lblFList->setFont(ui::oldFont(QStringLiteral("System"), kTitlePointSize, true));
-    setControlColours(lblFList, QPalette::WindowText, Qt::white, QPalette::Window, Qt::black);
+    ui::setColours(lblFList, Qt::black, Qt::white);
     lblFList->adjustSize();
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(ui::twipsRect(234, 598, 2171, 1456));
-    setControlColours(List1, QPalette::Text, Qt::black, QPalette::Base, kLightBlue);
+    ui::setColours(List1, kLightBlue, Qt::black);
     connect(List1, &QListWidget::itemClicked, this, &FontWindow::preview);
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { choose(item->text()); });
@@ -83,7 +83,7 @@ void FontWindow::buildControls() {
     QFont sample = font();
     sample.setPointSizeF(kSamplePointSize);
     Label11->setFont(sample);
-    setControlColours(Label11, QPalette::WindowText, kSampleRed, QPalette::Window, kLightGrey);
+    ui::setColours(Label11, kLightGrey, kSampleRed);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -92,7 +92,7 @@ void FontWindow::buildControls() {
     QFont message = font();
     message.setPointSizeF(kMessagePointSize);
     Text1->setFont(message);
-    setControlColours(Text1, QPalette::Text, kCyan, QPalette::Base, kDarkCyan);
+    ui::setColours(Text1, kDarkCyan, kCyan);
     Text1->hide();
 }
 

@@ -3,6 +3,7 @@
 
 #include "screens/home/HomeHelpLine.h"
 #include "screens/home/HomeHelpTexts.h"
+#include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
@@ -48,22 +49,6 @@ constexpr std::array<int, 6> kStrategyLabelTops = {498, 1220, 1815, 2420, 3015, 
 constexpr std::array<int, 6> kOptionLefts = {5388, 6084, 6792, 7488, 8196, 8892};
 constexpr std::array<int, 3> kTallyTops = {4400, 4700, 5000};
 
-void paint(QWidget* w, const QColor& back, const QColor& text) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-// A label with a transparent background (only its text has a colour).
-void paintText(QWidget* w, const QColor& text) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-    w->setAutoFillBackground(false);
-}
-
 QLabel* makeLabel(QWidget* form, const QString& name, const QRect& place, const QString& text = {},
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, form);
@@ -83,7 +68,7 @@ QFrame* makeLine(QWidget* form, const QString& name, const QRect& place, const Q
     auto* line = new QFrame(form);
     line->setObjectName(name);
     line->setGeometry(place);
-    paint(line, colour, colour);
+    ui::setColours(line, colour, colour);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
 }
@@ -103,7 +88,7 @@ HomeWindow::HomeWindow(core::SharedData& d, core::Dialogs& dialogs, QWidget* par
     setFont(ui::oldFont(kDesignFont, kDesignPoints));
     form_ = new QWidget(this);
     form_->setObjectName(QStringLiteral("form"));
-    paint(form_, kFormGreen, Qt::white);
+    ui::setColours(form_, kFormGreen, Qt::white);
     form_->setMouseTracking(true);
     form_->installEventFilter(this);
     setCentralWidget(form_);
@@ -136,10 +121,10 @@ void HomeWindow::buildRows(QWidget* form) {
         Label3[r] = makeLabel(form, indexed("Label3", r), ui::twipsRect(1920, lower, 495, 255), {},
                               Qt::AlignRight | Qt::AlignVCenter);
         for (QLabel* cell : {Label4[r], Label5[r]})
-            paint(cell, kCyan, Qt::black);
-        paint(Label1[r], Qt::white, Qt::black);
-        paint(Label2[r], kLightYellow, Qt::black);
-        paint(Label3[r], kLightCyan, Qt::black);
+            ui::setColours(cell, kCyan, Qt::black);
+        ui::setColours(Label1[r], Qt::white, Qt::black);
+        ui::setColours(Label2[r], kLightYellow, Qt::black);
+        ui::setColours(Label3[r], kLightCyan, Qt::black);
         registerHelp(Label1[r], HelpSpot::Label1);
         registerHelp(Label2[r], HelpSpot::Label2);
         registerHelp(Label3[r], HelpSpot::Label3);
@@ -160,7 +145,7 @@ void HomeWindow::buildRows(QWidget* form) {
                       QStringLiteral("攻略法"), Qt::AlignCenter);
         Label11[i]->setFont(ui::oldFont(kDesignFont, kSmallPoints));
         Label11[i]->setContentsMargins(0, 0, 0, 0);
-        paint(Label11[i], kPurple, Qt::white);
+        ui::setColours(Label11[i], kPurple, Qt::white);
         Label11[i]->installEventFilter(this); // a click shows its help; a move shows nothing
     }
 }
@@ -198,7 +183,7 @@ void HomeWindow::buildLowerLeft(QWidget* form) {
 
     Label10 = makeLabel(form, QStringLiteral("Label10"), ui::twipsRect(0, 5000, 3015, 195));
     Label10->setFont(ui::oldFont(kDesignFont, kSmallPoints));
-    paint(Label10, kFormGreen, Qt::white);
+    ui::setColours(Label10, kFormGreen, Qt::white);
     registerHelp(Label10, HelpSpot::Label10);
 }
 
@@ -215,7 +200,7 @@ void HomeWindow::buildTallies(QWidget* form) {
     Label9 = makeLabel(form, QStringLiteral("Label9"), ui::twipsRect(3800, 4212, 1417, 247),
                        QStringLiteral("問数　平均頻度"), Qt::AlignLeft | Qt::AlignTop);
     Label9->setFont(ui::oldFont(kDesignFont, kFittingPoints));
-    paintText(Label9, kBlue);
+    ui::setColours(Label9, std::nullopt, kBlue);
     registerHelp(Label9, HelpSpot::Label9);
 
     const std::array<QString, 3> names = {QStringLiteral("禁止"), QStringLiteral("自動"),
@@ -227,16 +212,16 @@ void HomeWindow::buildTallies(QWidget* form) {
         const int top = kTallyTops[s];
         Label7[s] = makeLabel(form, indexed("Label7", s), ui::twipsRect(3042, top, 715, 247), names[s],
                               Qt::AlignCenter);
-        paintText(Label7[s], kBlue);
+        ui::setColours(Label7[s], std::nullopt, kBlue);
         Label6[s] = makeLabel(form, indexed("Label6", s), ui::twipsRect(3744, top, 598, 247),
                               QStringLiteral("0"), Qt::AlignRight | Qt::AlignVCenter);
         Label6[s]->setFont(ui::oldFont(kDesignFont, 12.6, true));
         Label6[s]->setFrameShape(QFrame::Box);
-        paint(Label6[s], countColours[s].first, countColours[s].second);
+        ui::setColours(Label6[s], countColours[s].first, countColours[s].second);
         Label8[s] = makeLabel(form, indexed("Label8", s), ui::twipsRect(4446, top, 715, 247),
                               QStringLiteral("0"), Qt::AlignRight | Qt::AlignVCenter);
         Label8[s]->setFont(ui::oldFont(kDesignFont, 12.6));
-        paint(Label8[s], kOrange, Qt::black);
+        ui::setColours(Label8[s], kOrange, Qt::black);
         registerHelp(Label7[s], HelpSpot::Label7, s);
         registerHelp(Label6[s], HelpSpot::Label6, s);
         registerHelp(Label8[s], HelpSpot::Label8, s);
@@ -267,7 +252,7 @@ void HomeWindow::buildRightSide(QWidget* form) {
     Label15 = makeLabel(form, QStringLiteral("Label15"), ui::twipsRect(7371, 45, 2002, 364),
                         core::kGenericMemberName);
     Label15->setFont(ui::oldFont(kDesignFont, kDesignPoints, true));
-    paint(Label15, kDeepRed, Qt::yellow);
+    ui::setColours(Label15, kDeepRed, Qt::yellow);
     registerHelp(Label15, HelpSpot::Label15);
 
     Picture1 = new ui::PictureBox(form);
@@ -285,7 +270,7 @@ void HomeWindow::buildRightSide(QWidget* form) {
 
     Label14 =
         makeLabel(form, QStringLiteral("Label14"), ui::twipsRect(8658, 4680, 689, 234), {}, Qt::AlignCenter);
-    paint(Label14, QColor(192, 192, 0), Qt::black);
+    ui::setColours(Label14, QColor(192, 192, 0), Qt::black);
     Label14->hide();
     registerHelp(Label14, HelpSpot::Label14);
 
@@ -306,7 +291,7 @@ void HomeWindow::buildRightSide(QWidget* form) {
     Label13->setContentsMargins(2, 1, 2, 0);
     Label13->setFont(ui::oldFont(QStringLiteral("ＭＳ 明朝"), kDesignPoints));
     Label13->setFrameShape(QFrame::Box);
-    paint(Label13, kDeepRed, Qt::yellow);
+    ui::setColours(Label13, kDeepRed, Qt::yellow);
     registerHelp(Label13, HelpSpot::Label13);
 }
 
@@ -396,8 +381,8 @@ bool HomeWindow::eventFilter(QObject* watched, QEvent* event) {
 void HomeWindow::paintRow(int r, bool selected) {
     if (r < 1 || r > 5)
         return;
-    paint(Label4[r], selected ? kRowRed : kCyan, Qt::black);
-    paint(Label5[r], selected ? kRowRed : kCyan, Qt::black);
+    ui::setColours(Label4[r], selected ? kRowRed : kCyan, Qt::black);
+    ui::setColours(Label5[r], selected ? kRowRed : kCyan, Qt::black);
 }
 
 void HomeWindow::paintOptions(int chosen) {

@@ -3,8 +3,8 @@
 #include "core/Arithmetic.h"
 #include "core/Cp932.h"
 #include "core/PassCode.h"
-#include "screens/home/ControlColours.h"
 #include "screens/home/MemberListFile.h"
+#include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -113,7 +113,7 @@ MemberWindow::MemberWindow(core::SharedData& d, core::Dialogs& dialogs, MemberHa
       d_(d), dialogs_(dialogs), home_(home) {
     setObjectName(QStringLiteral("MemberWindow"));
     setWindowTitle(QStringLiteral("プレーヤー選択･登録"));
-    setControlColours(this, QPalette::WindowText, Qt::black, QPalette::Window, kOlive);
+    ui::setColours(this, kOlive, Qt::black);
     setFixedSize(ui::twipsSize(5460, 4452));
     buildControls();
     registerHelp(this, kBackgroundHelp);
@@ -135,7 +135,7 @@ void MemberWindow::buildControls() {
 
     Text1 = makeTextBox(this, QStringLiteral("Text1"), ui::twipsRect(840, 240, 2820, 456));
     Text1->setFont(ui::oldFont(QStringLiteral("ＭＳ Ｐ明朝"), 15.6, true));
-    setControlColours(Text1, QPalette::Text, kYellow, QPalette::Base, kDarkRed);
+    ui::setColours(Text1, kDarkRed, kYellow);
     Text1->setText(QStringLiteral("氏名･愛称･ﾍﾟﾝﾈｰﾑ"));
     Text1->installEventFilter(this);
     // A double quote would end the name's text field in the member and personal files.
@@ -191,7 +191,7 @@ void MemberWindow::buildControls() {
     registerHelp(Label4[0], kNewMemberHelp);
 
     Label6 = makeLabel(this, QStringLiteral("Label6"), ui::twipsRect(234, 3627, 5044, 715), QString());
-    setControlColours(Label6, QPalette::WindowText, Qt::white, QPalette::Window, kDarkRed);
+    ui::setColours(Label6, kDarkRed, Qt::white);
     registerHelp(Label6, kMessageLineHelp);
 }
 
