@@ -1,24 +1,10 @@
 // The reference for the start-up measurement: a bare Qt window showing one Japanese label. It
 // ends as soon as the label has been painted once.
+#include "QuitAfterFirstPaint.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
-#include <QTimer>
-
-namespace {
-
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

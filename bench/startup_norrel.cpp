@@ -2,11 +2,10 @@
 // window has been painted once. Measured against startup_bare by bench/startup.py.
 #include "app/AppController.h"
 #include "screens/home/HomeWindow.h"
+#include "QuitAfterFirstPaint.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -22,15 +21,6 @@ public:
         return false;
     }
     void beep() override {}
-};
-
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
 };
 
 } // namespace
