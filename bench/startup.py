@@ -82,7 +82,11 @@ def main():
     bare = os.path.join(build, "bench", "startup_bare")
     norrel = os.path.join(build, "bench", "startup_norrel")
     with tempfile.TemporaryDirectory() as parent:
-        for label, directory in (("bundled samples", sample_copy(parent)), ("10,000 sets", many_sets(parent))):
+        directories = (("bundled samples", sample_copy(parent)), ("10,000 sets", many_sets(parent)))
+        # As a member's directory is: not one still being written. The home window reads a directory
+        # again unless it has stood unchanged for a moment.
+        time.sleep(2.5)
+        for label, directory in directories:
             figures = measure({"bare": [bare], "norrel": [norrel, directory]}, runs)
             (bare_ms, bare_mib), (own_ms, own_mib) = figures["bare"], figures["norrel"]
             print(f"{label}: bare window {bare_ms:.1f} ms, {bare_mib:.1f} MiB; "

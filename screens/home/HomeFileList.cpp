@@ -5,20 +5,13 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStorageInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
-#include <dirent.h>
-#include <string_view>
-#include <sys/stat.h>
-#include <utility>
-#include <vector>
 
 namespace screens {
 
@@ -33,77 +26,10 @@ bool canList(const QString& path) {
     return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-enum class Listed { Directories, Sets };
-
-// A question set's file name ends in ".mon" in any letter case: EIGO.MON is listed as eigo.mon is.
-bool isSetFileName(const char* name) {
-    constexpr std::string_view kSuffix = ".mon";
-    const std::string_view whole(name);
-    if (whole.size() < kSuffix.size())
-        return false;
-    const std::string_view end = whole.substr(whole.size() - kSuffix.size());
-    return std::equal(end.begin(), end.end(), kSuffix.begin(), [](char c, char lower) {
-        return (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) == lower;
-    });
-}
-
-// What an entry is once links are followed: a directory, a plain file, or neither (a broken link,
-// a device, a pipe), which no list shows.
-uchar followedType(int directory, const dirent& entry) {
-    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-        return entry.d_type;
-    struct stat target {};
-    if (fstatat(directory, entry.d_name, &target, 0) != 0)
-        return DT_UNKNOWN;
-    return S_ISDIR(target.st_mode) ? DT_DIR : S_ISREG(target.st_mode) ? DT_REG : DT_UNKNOWN;
-}
-
-// By name in any letter case, as QDir::Name | QDir::IgnoreCase sorts; names that differ only in
-// case keep a fixed order.
-void sortByName(QStringList& names) {
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (QString& name : names)
-        keyed.emplace_back(name.toLower(), std::move(name));
-    std::sort(keyed.begin(), keyed.end());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].second);
-}
-
-// The subdirectories or the question sets of a directory, by name, as QDir::Dirs and QDir::Files
-// take them (hidden entries left out, a link taken as what it points to). Read straight from the
-// system: QDir makes a QFileInfo and matches a pattern for every entry, and in a directory of ten
-// thousand sets each reading of the list took tens of milliseconds; only the names wanted are
-// turned into text here.
-QStringList listedEntries(const QString& path, Listed wanted) {
-    QStringList names;
-    DIR* directory = opendir(QFile::encodeName(path).constData());
-    if (!directory)
-        return names;
-    const uchar wantedType = wanted == Listed::Directories ? DT_DIR : DT_REG;
-    QStringDecoder toText(QStringConverter::System);
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] == '.') // hidden, and . and ..
-            continue;
-        if (wanted == Listed::Sets && !isSetFileName(entry->d_name))
-            continue;
-        if (followedType(dirfd(directory), *entry) != wantedType)
-            continue;
-        QString name = toText.decode(entry->d_name);
-        if (toText.hasError()) // a name no text can hold could not be opened again
-            toText.resetState();
-        else
-            names << std::move(name);
-    }
-    closedir(directory);
-    sortByName(names);
-    return names;
-}
-
 } // namespace
 
 void HomeWindow::readFileList() {
-    File1 = listedEntries(listDir_, Listed::Sets);
+    File1 = directories_.read(listDir_).sets;
 }
 
 QString HomeWindow::listEntry(int n) const {
@@ -209,7 +135,7 @@ void HomeWindow::fillDirectoryList() {
     const QDir dir(listDir_);
     if (!dir.isRoot())
         Dir1->addItem(kParentEntry);
-    Dir1->addItems(listedEntries(listDir_, Listed::Directories));
+    Dir1->addItems(directories_.read(listDir_).subdirectories);
     Dir1->setToolTip(listDir_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/SharedData.h"
+#include "screens/home/DirectoryListing.h"
 #include "screens/home/HistoryGraph.h"
 
 #include <QHash>
@@ -164,6 +165,7 @@ private:
     QString listDir_;      // absolute, the file list's directory
     QString selectedName_; // bare file name of the selected entry (MonFile is its full path)
     QStringList File1;     // the file list: *.mon of listDir_ in any letter case, by name
+    DirectoryReader directories_;
     QHash<QString, QString> driveDirectory_; // the directory last shown on each drive
 
     // Controls.
