@@ -23,6 +23,8 @@ namespace screens {
 namespace {
 
 const QColor kOlive(128, 128, 0);
+// Between the captions' design height and the top of the boxes below them, in twips.
+constexpr double kCaptionRoom = 100;
 const QColor kDarkRed(64, 0, 0);
 const QColor kYellow(255, 255, 0);
 
@@ -49,6 +51,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     label->setGeometry(place);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The two captions over the boxes: one line each. They are designed lower than a line of their font
+// is here, so they take the free space down to the boxes rather than lose part of their text.
+QLabel* makeCaption(QWidget* parent, const QString& name, const QRect& place, const QString& caption) {
+    auto* label = makeLabel(parent, name, place.adjusted(0, 0, 0, ui::twips(kCaptionRoom)), caption);
+    label->setWordWrap(false);
     return label;
 }
 
@@ -126,7 +136,7 @@ void MemberWindow::buildControls() {
     Text3 = makeTextBox(this, QStringLiteral("Text3"), ui::twipsRect(0, 234, 715, 533));
     Text3->installEventFilter(this);
 
-    Label4[1] = makeLabel(this, QStringLiteral("Label4_1"), ui::twipsRect(117, 0, 1183, 130),
+    Label4[1] = makeCaption(this, QStringLiteral("Label4_1"), ui::twipsRect(117, 0, 1183, 130),
                           QStringLiteral("3字（半角数字）"));
     QFont small = Label4[1]->font();
     small.setPointSizeF(7.8);
@@ -147,7 +157,7 @@ void MemberWindow::buildControls() {
         Text1->setCursorPosition(cursor);
     });
 
-    Label5 = makeLabel(this, QStringLiteral("Label5"), ui::twipsRect(1872, 0, 949, 130),
+    Label5 = makeCaption(this, QStringLiteral("Label5"), ui::twipsRect(1872, 0, 949, 130),
                        QStringLiteral("氏名・愛称"));
     registerHelp(Label5, kNewMemberHelp);
 
