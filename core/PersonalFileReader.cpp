@@ -48,27 +48,26 @@ public:
         if (!m_trap.goOn(line1()) || !m_trap.goOn(line2()) || !m_trap.goOn(line3()) ||
             !m_trap.goOn(line4()) || !m_trap.goOn(line5()) || !m_trap.goOn(line6()))
             return;
-        for (int i = 1; i < kHistorySlots; ++i) {
-            const EndTest end = testEnd(m_file);
-            if (!m_trap.goOn(end.error))
-                return;
-            if (end.atEnd)
-                break;
-            if (!m_trap.goOn(history(i)))
-                return;
-        }
-        for (int i = 1; i <= m_d.set.Nmax; ++i) {
-            const EndTest end = testEnd(m_file);
-            if (!m_trap.goOn(end.error))
-                return;
-            if (end.atEnd)
-                break;
-            if (!m_trap.goOn(questionRecord(i)))
-                return;
-        }
+        if (!readRecords(kHistorySlots - 1, [this](int i) { return history(i); }))
+            return;
+        readRecords(m_d.set.Nmax, [this](int i) { return questionRecord(i); });
     }
 
 private:
+    // Records 1..count, each read by readOne, until the file ends; false when the trap ends the load.
+    template <typename ReadOne> bool readRecords(int count, ReadOne readOne) {
+        for (int i = 1; i <= count; ++i) {
+            const EndTest end = testEnd(m_file);
+            if (!m_trap.goOn(end.error))
+                return false;
+            if (end.atEnd)
+                return true;
+            if (!m_trap.goOn(readOne(i)))
+                return false;
+        }
+        return true;
+    }
+
     ReadStatement read() { return ReadStatement(m_file); }
 
     // The stored count, path, columns and rows are not used: a file written for another path or
