@@ -8,5 +8,5 @@ for flavour in normal asan; do
   bash scripts/build.sh "$flavour"
   dir=build; [ "$flavour" = asan ] && dir=build-asan
   echo "== tests ($flavour build)"
-  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+  ctest --test-dir "$dir" --output-on-failure -j"${JOBS:-$(nproc)}"
 done
