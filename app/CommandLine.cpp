@@ -14,13 +14,13 @@ const QString kUsageEnglish = QStringLiteral(
     "       norrel export SET.mon [OUT]\n"
     "       norrel --help | --version\n");
 
-const QString kUsageJapanese = QStringLiteral(
-    "使い方: norrel [ディレクトリ | 問題集.mon]\n"
-    "        norrel check [--member コード] [--json] パス...\n"
-    "        norrel import [--title タイトル] [--genre ジャンル] [--seconds 秒数]\n"
-    "                      [--rows 行数 --columns 列数] [--force] 一覧 出力.mon\n"
-    "        norrel export 問題集.mon [出力]\n"
-    "        norrel --help | --version\n");
+const QString kUsageJapanese =
+    QStringLiteral("使い方: norrel [ディレクトリ | 問題集.mon]\n"
+                   "        norrel check [--member コード] [--json] パス...\n"
+                   "        norrel import [--title タイトル] [--genre ジャンル] [--seconds 秒数]\n"
+                   "                      [--rows 行数 --columns 列数] [--force] 一覧 出力.mon\n"
+                   "        norrel export 問題集.mon [出力]\n"
+                   "        norrel --help | --version\n");
 
 const QString kHelpEnglish = QStringLiteral(
     "\n"
@@ -44,28 +44,28 @@ const QString kHelpEnglish = QStringLiteral(
     "\n"
     "More in the manual page: man norrel\n");
 
-const QString kHelpJapanese = QStringLiteral(
-    "\n"
-    "多肢選択の問題集を覚えるためのドリルゲームです。\n"
-    "\n"
-    "引数なしで起動すると、ホーム画面にはあなた専用のデータディレクトリ\n"
-    "  %1\n"
-    "の問題集が並びます。最初の起動のときに、見本の問題集がそこへコピーされます。\n"
-    "ディレクトリを指定するとそのディレクトリの問題集を、問題集（.mon）を指定すると\n"
-    "そのディレクトリを、その問題集を選んだ状態で表示します。最初に表示するディレクトリには\n"
-    "設定ファイル（norel.ini）とメンバーのファイルも置かれます。\n"
-    "\n"
-    "コマンド:\n"
-    "  check    問題集をゲームと同じように読み込み、見つかった問題をすべて報告します\n"
-    "           （ファイルには何も書き込みません）\n"
-    "  import   問題と答えの一覧（CSV または TSV）からテキストの問題集を作ります\n"
-    "  export   問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
-    "\n"
-    "オプション:\n"
-    "  -h, --help   この説明を表示して終了します\n"
-    "  --version    バージョンを表示して終了します\n"
-    "\n"
-    "詳しくはマニュアルを参照してください: man norrel\n");
+const QString kHelpJapanese =
+    QStringLiteral("\n"
+                   "多肢選択の問題集を覚えるためのドリルゲームです。\n"
+                   "\n"
+                   "引数なしで起動すると、ホーム画面にはあなた専用のデータディレクトリ\n"
+                   "  %1\n"
+                   "の問題集が並びます。最初の起動のときに、見本の問題集がそこへコピーされます。\n"
+                   "ディレクトリを指定するとそのディレクトリの問題集を、問題集（.mon）を指定すると\n"
+                   "そのディレクトリを、その問題集を選んだ状態で表示します。最初に表示するディレクトリには\n"
+                   "設定ファイル（norel.ini）とメンバーのファイルも置かれます。\n"
+                   "\n"
+                   "コマンド:\n"
+                   "  check    問題集をゲームと同じように読み込み、見つかった問題をすべて報告します\n"
+                   "           （ファイルには何も書き込みません）\n"
+                   "  import   問題と答えの一覧（CSV または TSV）からテキストの問題集を作ります\n"
+                   "  export   問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
+                   "\n"
+                   "オプション:\n"
+                   "  -h, --help   この説明を表示して終了します\n"
+                   "  --version    バージョンを表示して終了します\n"
+                   "\n"
+                   "詳しくはマニュアルを参照してください: man norrel\n");
 
 StartRequest endsWith(int status, const QString& text) {
     return {status, text, {}, {}};
@@ -85,10 +85,10 @@ StartRequest startAt(const QString& path, bool japanese) {
     if (info.isFile() && info.suffix().compare(QLatin1String("mon"), Qt::CaseInsensitive) == 0)
         return {std::nullopt, {}, info.absolutePath(), info.fileName()};
     if (info.exists())
-        return usageError(japanese ? QStringLiteral("%1: ディレクトリでも問題集（*.mon）でもありません").arg(path)
-                                   : QStringLiteral("%1: neither a directory nor a question set (*.mon)")
-                                         .arg(path),
-                          japanese);
+        return usageError(
+            japanese ? QStringLiteral("%1: ディレクトリでも問題集（*.mon）でもありません").arg(path)
+                     : QStringLiteral("%1: neither a directory nor a question set (*.mon)").arg(path),
+            japanese);
     return usageError(japanese ? QStringLiteral("%1: そのようなディレクトリも問題集もありません").arg(path)
                                : QStringLiteral("%1: no such directory or question set").arg(path),
                       japanese);
@@ -113,9 +113,9 @@ StartRequest parseStartArguments(const QStringList& arguments, bool japanese, co
             return endsWith(0, (japanese ? kUsageJapanese + kHelpJapanese : kUsageEnglish + kHelpEnglish)
                                    .arg(dataDirectory));
         } else if (a == QLatin1String("--version")) {
-            return endsWith(0, (japanese ? QStringLiteral("norrel バージョン %1\n")
-                                         : QStringLiteral("norrel %1\n"))
-                                   .arg(QStringLiteral(NORREL_VERSION)));
+            return endsWith(
+                0, (japanese ? QStringLiteral("norrel バージョン %1\n") : QStringLiteral("norrel %1\n"))
+                       .arg(QStringLiteral(NORREL_VERSION)));
         } else {
             return usageError(japanese ? QStringLiteral("不明なオプションです: %1").arg(a)
                                        : QStringLiteral("unknown option: %1").arg(a),
@@ -123,8 +123,8 @@ StartRequest parseStartArguments(const QStringList& arguments, bool japanese, co
         }
     }
     if (places.size() > 1)
-        return usageError(japanese ? QStringLiteral("引数が多すぎます") : QStringLiteral("too many arguments"),
-                          japanese);
+        return usageError(
+            japanese ? QStringLiteral("引数が多すぎます") : QStringLiteral("too many arguments"), japanese);
     if (places.isEmpty())
         return {};
     return startAt(places.first(), japanese);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QProcessEnvironment>
 #include <cstdio>
 
@@ -38,8 +39,9 @@ int runGui(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
-    // How the desktop finds the program's menu entry and icon for its windows.
+    // How the desktop finds the program's menu entry, and the installed icon on every window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.norrel.Norrel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.norrel.Norrel")));
     // The program ends only through its own ending, which saves the settings first.
     application.setQuitOnLastWindowClosed(false);
 
@@ -50,7 +52,8 @@ int runGui(int argc, char** argv) {
         if (!ui::hasJapaneseFont())
             dialogs.message(fonts);
     }
-    const QString directory = request.directory.isEmpty() ? readyUserDataDirectory(dialogs) : request.directory;
+    const QString directory =
+        request.directory.isEmpty() ? readyUserDataDirectory(dialogs) : request.directory;
     if (directory.isEmpty())
         return 1;
     AppController controller(directory, dialogs);

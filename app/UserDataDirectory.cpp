@@ -15,7 +15,8 @@ namespace {
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QString cannotMake(const QString& directory, const QString& reason = {}) {
-    const QString text = QStringLiteral("問題集のディレクトリ %1 を作れません。").arg(QDir::toNativeSeparators(directory));
+    const QString text =
+        QStringLiteral("問題集のディレクトリ %1 を作れません。").arg(QDir::toNativeSeparators(directory));
     return reason.isEmpty() ? text : text + u'\n' + reason;
 }
 
@@ -45,7 +46,8 @@ QString userDataDirectory() {
 }
 
 QString bundledSamplesDirectory(const QString& programDirectory) {
-    const QString samples = QDir::cleanPath(QDir(programDirectory).filePath(QStringLiteral(NORREL_SAMPLES_FROM_PROGRAM)));
+    const QString samples =
+        QDir::cleanPath(QDir(programDirectory).filePath(QStringLiteral(NORREL_SAMPLES_FROM_PROGRAM)));
     return QFileInfo(samples).isDir() ? samples : QString();
 }
 
@@ -60,16 +62,20 @@ PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const Q
         return {false, cannotMake(directory)};
 
     const QDir source(samples);
-    const qsizetype sets = samples.isEmpty() ? 0 : source.entryList({QStringLiteral("*.mon")}, QDir::Files).size();
+    const qsizetype sets =
+        samples.isEmpty() ? 0 : source.entryList({QStringLiteral("*.mon")}, QDir::Files).size();
     if (sets == 0)
-        return startEmpty(directory, QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。"));
+        return startEmpty(directory,
+                          QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。"));
 
     QTemporaryDir staging(parent + QStringLiteral("/.norrel-XXXXXX"));
     if (!staging.isValid())
         return {false, cannotMake(directory, staging.errorString())};
     if (const QString failure = copySamples(source, QDir(staging.path())); !failure.isEmpty())
-        return startEmpty(directory,
-                          QStringLiteral("見本の問題集をコピーできませんでした（%1）。空のディレクトリで始めます。").arg(failure));
+        return startEmpty(
+            directory,
+            QStringLiteral("見本の問題集をコピーできませんでした（%1）。空のディレクトリで始めます。")
+                .arg(failure));
     if (!QDir().rename(staging.path(), directory)) {
         // Another start of the program may have made it in the meantime.
         if (QFileInfo(directory).isDir())
@@ -77,8 +83,9 @@ PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const Q
         return {false, cannotMake(directory)};
     }
     staging.setAutoRemove(false);
-    return {true, QStringLiteral("はじめての起動なので、見本の問題集 %1 個を次のディレクトリにコピーしました。\n%2\n"
-                                 "問題集の個人の記録と設定も、このディレクトリに保存されます。")
+    return {true, QStringLiteral(
+                      "はじめての起動なので、見本の問題集 %1 個を次のディレクトリにコピーしました。\n%2\n"
+                      "メンバーの記録と設定も、このディレクトリに保存されます。")
                       .arg(sets)
                       .arg(QDir::toNativeSeparators(directory))};
 }

@@ -45,7 +45,8 @@ TEST_F(CommandLineTest, ADirectoryOrASetFileSaysWhereTheHomeScreenStarts) {
     };
     for (const Case& c : cases) {
         const app::StartRequest r = parse(c.arguments);
-        EXPECT_FALSE(r.exitStatus.has_value()) << c.arguments.join(u' ').toStdString() << r.text.toStdString();
+        EXPECT_FALSE(r.exitStatus.has_value())
+            << c.arguments.join(u' ').toStdString() << r.text.toStdString();
         EXPECT_EQ(r.directory, c.directory) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(r.setName, c.setName) << c.arguments.join(u' ').toStdString();
     }
@@ -58,7 +59,8 @@ TEST_F(CommandLineTest, UnknownOptionsAndBadPlacesGiveTheUsageAndStatusTwo) {
     };
     const std::vector<Case> cases = {
         {{QStringLiteral("--frobnicate")}, QStringLiteral("norrel: unknown option: --frobnicate")},
-        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, QStringLiteral("unknown option: -platform")},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         QStringLiteral("unknown option: -platform")},
         {{QStringLiteral("-sets")}, QStringLiteral("unknown option: -sets")}, // a directory so named needs --
         {{dir.path(), path("kuku.mon")}, QStringLiteral("norrel: too many arguments")},
         {{path("notes.txt")}, QStringLiteral("neither a directory nor a question set (*.mon)")},
@@ -68,18 +70,22 @@ TEST_F(CommandLineTest, UnknownOptionsAndBadPlacesGiveTheUsageAndStatusTwo) {
         const app::StartRequest r = parse(c.arguments);
         EXPECT_EQ(r.exitStatus, std::optional<int>(2)) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(r.text.contains(c.problem)) << r.text.toStdString();
-        EXPECT_TRUE(r.text.contains(QStringLiteral("\nUsage: norrel [DIRECTORY | SET.mon]\n"))) << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains(QStringLiteral("\nUsage: norrel [DIRECTORY | SET.mon]\n")))
+            << r.text.toStdString();
         EXPECT_TRUE(r.text.endsWith(QStringLiteral("Try norrel --help for more.\n"))) << r.text.toStdString();
     }
 }
 
 TEST_F(CommandLineTest, HelpAndVersionEndAtOnceWhereverTheyStand) {
-    for (const QStringList& arguments : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")},
-                                         QStringList{dir.path(), QStringLiteral("--help")}}) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")},
+          QStringList{dir.path(), QStringLiteral("--help")}}) {
         const app::StartRequest r = parse(arguments);
         EXPECT_EQ(r.exitStatus, std::optional<int>(0)) << arguments.join(u' ').toStdString();
-        EXPECT_TRUE(r.text.startsWith(QStringLiteral("Usage: norrel [DIRECTORY | SET.mon]\n"))) << r.text.toStdString();
-        EXPECT_TRUE(r.text.contains(QStringLiteral("\n  /home/u/.local/share/norrel\n"))) << r.text.toStdString();
+        EXPECT_TRUE(r.text.startsWith(QStringLiteral("Usage: norrel [DIRECTORY | SET.mon]\n")))
+            << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains(QStringLiteral("\n  /home/u/.local/share/norrel\n")))
+            << r.text.toStdString();
         EXPECT_TRUE(r.text.contains(QStringLiteral("norrel export SET.mon [OUT]"))) << r.text.toStdString();
     }
     const app::StartRequest version = parse({QStringLiteral("--version")});
@@ -94,13 +100,18 @@ TEST_F(CommandLineTest, AJapaneseReaderIsAnsweredInJapanese) {
     EXPECT_FALSE(app::prefersJapanese(QLocale::c()));
 
     const app::StartRequest help = parse({QStringLiteral("--help")}, true);
-    EXPECT_TRUE(help.text.startsWith(QStringLiteral("使い方: norrel [ディレクトリ | 問題集.mon]\n"))) << help.text.toStdString();
-    EXPECT_TRUE(help.text.contains(QStringLiteral("多肢選択の問題集を覚えるためのドリルゲームです。"))) << help.text.toStdString();
-    EXPECT_TRUE(parse({QStringLiteral("--version")}, true).text.startsWith(QStringLiteral("norrel バージョン ")));
+    EXPECT_TRUE(help.text.startsWith(QStringLiteral("使い方: norrel [ディレクトリ | 問題集.mon]\n")))
+        << help.text.toStdString();
+    EXPECT_TRUE(help.text.contains(QStringLiteral("多肢選択の問題集を覚えるためのドリルゲームです。")))
+        << help.text.toStdString();
+    EXPECT_TRUE(
+        parse({QStringLiteral("--version")}, true).text.startsWith(QStringLiteral("norrel バージョン ")));
     const app::StartRequest unknown = parse({QStringLiteral("-x")}, true);
     EXPECT_EQ(unknown.exitStatus, std::optional<int>(2));
-    EXPECT_TRUE(unknown.text.startsWith(QStringLiteral("norrel: 不明なオプションです: -x\n使い方: "))) << unknown.text.toStdString();
-    EXPECT_TRUE(parse({path("missing")}, true).text.contains(QStringLiteral("そのようなディレクトリも問題集もありません")));
+    EXPECT_TRUE(unknown.text.startsWith(QStringLiteral("norrel: 不明なオプションです: -x\n使い方: ")))
+        << unknown.text.toStdString();
+    EXPECT_TRUE(parse({path("missing")}, true)
+                    .text.contains(QStringLiteral("そのようなディレクトリも問題集もありません")));
 }
 
 } // namespace

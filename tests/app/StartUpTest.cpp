@@ -177,7 +177,7 @@ TEST_F(StartUpTest, ASetGivenByItsFileIsSelectedOnItsPageOfTheList) {
     const QDir samples(QStringLiteral(NORREL_SAMPLES));
     for (const QString& name : samples.entryList({QStringLiteral("*.mon")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(samples.filePath(name), dir.filePath(name)));
-    dialogs.answers = {true}; // create the generic member's record for it
+    dialogs.answers = {true};             // create the generic member's record for it
     start(QStringLiteral("wakusei.mon")); // the seventh of eight sets: page 1, row 2
     EXPECT_EQ(home().PageNo(), 1);
     EXPECT_EQ(home().SelRow(), 2);

@@ -1,5 +1,5 @@
-#include "app/AppController.h"
 #include "app/UserDataDirectory.h"
+#include "app/AppController.h"
 #include "screens/home/HomeWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
@@ -53,14 +53,17 @@ protected:
         ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
         ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/norrel/samples")));
         const QDir samples(QStringLiteral(NORREL_SAMPLES));
-        for (const QString& name : samples.entryList({QStringLiteral("*.mon"), QStringLiteral("*.bmp")}, QDir::Files)) {
+        for (const QString& name :
+             samples.entryList({QStringLiteral("*.mon"), QStringLiteral("*.bmp")}, QDir::Files)) {
             const QString installed = installedSamples().filePath(name);
             ASSERT_TRUE(QFile::copy(samples.filePath(name), installed));
             QFile::setPermissions(installed, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         }
     }
     QDir installedSamples() const { return QDir(prefix.filePath(QStringLiteral("share/norrel/samples"))); }
-    QString samplesFound() const { return app::bundledSamplesDirectory(prefix.filePath(QStringLiteral("bin"))); }
+    QString samplesFound() const {
+        return app::bundledSamplesDirectory(prefix.filePath(QStringLiteral("bin")));
+    }
 
     QTemporaryDir prefix;
     FreshHome home;
@@ -79,13 +82,15 @@ TEST_F(UserDataDirectoryTest, TheFirstStartCopiesTheSamplesAndSaysSoTheNextCopie
     const QStringList installed = installedSamples().entryList(QDir::Files);
     ASSERT_EQ(QDir(data).entryList(QDir::Files), installed);
     for (const QString& name : installed) {
-        EXPECT_EQ(contents(QDir(data).filePath(name)), contents(installedSamples().filePath(name))) << name.toStdString();
+        EXPECT_EQ(contents(QDir(data).filePath(name)), contents(installedSamples().filePath(name)))
+            << name.toStdString();
         EXPECT_TRUE(QFile::permissions(QDir(data).filePath(name)) & QFile::WriteOwner) << name.toStdString();
     }
     const QFile::Permissions made = QFile::permissions(data);
     EXPECT_TRUE(made.testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     EXPECT_FALSE(made & (QFile::ReadGroup | QFile::ReadOther)); // the records are the user's own
-    EXPECT_EQ(QDir(home.path() + QStringLiteral("/.local/share")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("/.local/share"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("norrel")}); // nothing left of the copy's making
 
     // The home screen starts on them.
@@ -93,7 +98,8 @@ TEST_F(UserDataDirectoryTest, TheFirstStartCopiesTheSamplesAndSaysSoTheNextCopie
         testing_support::CurrentDirectory restored;
         app::AppController controller(data, dialogs);
         controller.start();
-        EXPECT_EQ(controller.home().findChild<QLabel*>(QStringLiteral("Label2_1"))->text(), QStringLiteral("eitango.mon"));
+        EXPECT_EQ(controller.home().findChild<QLabel*>(QStringLiteral("Label2_1"))->text(),
+                  QStringLiteral("eitango.mon"));
         EXPECT_FALSE(controller.home().findChild<QLabel*>(QStringLiteral("Label4_1"))->text().isEmpty());
         EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("norel.ini"))));
     }
@@ -118,7 +124,8 @@ TEST_F(UserDataDirectoryTest, WithoutSamplesTheDirectoryStartsEmptyAndSaysWhyOnc
     EXPECT_EQ(data, app::userDataDirectory());
     EXPECT_TRUE(QDir(data).isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")));
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")));
     EXPECT_EQ(app::readyUserDataDirectory(dialogs), data);
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
@@ -132,7 +139,8 @@ TEST_F(UserDataDirectoryTest, AFileWhereTheDirectoryShouldBeIsReportedAndNotTouc
     file.close();
     const app::PreparedDataDirectory prepared = app::prepareUserDataDirectory(data, samplesFound());
     EXPECT_FALSE(prepared.usable);
-    EXPECT_TRUE(prepared.message.startsWith(QStringLiteral("問題集のディレクトリ %1 を作れません。").arg(data)))
+    EXPECT_TRUE(
+        prepared.message.startsWith(QStringLiteral("問題集のディレクトリ %1 を作れません。").arg(data)))
         << prepared.message.toStdString();
     EXPECT_EQ(contents(data), QByteArray("mine"));
 }
