@@ -1,11 +1,10 @@
 #include "RecordFile.h"
 
 #include "Cp932.h"
+#include "FileAccess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace core {
 
@@ -23,17 +22,10 @@ QString findFileAnyCase(const QString& path) {
 }
 
 OpenedRecords openRecords(const QString& path) {
-    const QString actual = findFileAnyCase(path);
-    QFile file(actual);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(actual);
-        if (!info.dir().exists())
-            return {std::nullopt, ErrorNumber::PathNotFound};
-        if (!info.exists())
-            return {std::nullopt, ErrorNumber::FileNotFound};
-        return {std::nullopt, ErrorNumber::PathFileAccessError};
-    }
-    return {RecordReader::fromBytes(file.readAll()), ErrorNumber::None};
+    FileBytes file = readRegularFile(findFileAnyCase(path));
+    if (file.error != ErrorNumber::None)
+        return {std::nullopt, file.error};
+    return {RecordReader::fromBytes(file.bytes), ErrorNumber::None};
 }
 
 namespace {
@@ -60,12 +52,11 @@ WriteResult writeRecords(const QString& path, const RecordWriter& records) {
         e.character = encoded.failure->character;
         return WriteResult::failed(e);
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
+    if (const QString failure = replaceFile(target, encoded.bytes); !failure.isEmpty()) {
         WriteError e;
         e.kind = WriteError::Kind::Io;
         e.file = target;
-        e.systemMessage = file.errorString();
+        e.systemMessage = failure;
         return WriteResult::failed(e);
     }
     return WriteResult::written();

@@ -11,7 +11,8 @@
 namespace core {
 
 // Opens a record file for reading. The error is the one an old program would have trapped:
-// 53 when the file is missing, 76 when its directory is, 75 when it cannot be read.
+// 53 when the file is missing, 76 when its directory is, 75 when it cannot be read or is not a
+// regular file, 7 when it is far too large to be one of ours.
 struct OpenedRecords {
     std::optional<RecordReader> reader;
     ErrorNumber error = ErrorNumber::None;
