@@ -59,8 +59,8 @@ QString temporaryPrefix(const QFileInfo& target) {
 void removeAbandonedTemporaries(const QFileInfo& target) {
     const QString prefix = temporaryPrefix(target);
     const QDir dir = target.dir();
-    const QStringList names =
-        dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList names = dir.entryList({prefix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
         bool isNumber = false;
         const qint64 pid = name.mid(prefix.size()).toLongLong(&isNumber);

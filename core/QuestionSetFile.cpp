@@ -8,7 +8,6 @@
 #include "ReadStatement.h"
 #include "RecordFile.h"
 
-
 #include <algorithm>
 
 namespace core {
