@@ -41,25 +41,35 @@ std::pair<QString, int> enclosingText(const QString& records, int index) {
 
 } // namespace
 
-WriteResult writeRecords(const QString& path, const RecordWriter& records) {
-    const QString target = findFileAnyCase(path);
-    const cp932::Encoded encoded = cp932::encode(records.contents());
-    if (encoded.failure) {
-        WriteError e;
-        e.kind = WriteError::Kind::Unencodable;
-        e.file = target;
-        std::tie(e.text, e.position) = enclosingText(records.contents(), encoded.failure->position);
-        e.character = encoded.failure->character;
-        return WriteResult::failed(e);
-    }
-    if (const QString failure = replaceFile(target, encoded.bytes); !failure.isEmpty()) {
+EncodedRecords encodeRecords(const QString& path, const RecordWriter& records) {
+    cp932::Encoded encoded = cp932::encode(records.contents());
+    if (!encoded.failure)
+        return {std::move(encoded.bytes), std::nullopt};
+    WriteError e;
+    e.kind = WriteError::Kind::Unencodable;
+    e.file = path;
+    std::tie(e.text, e.position) = enclosingText(records.contents(), encoded.failure->position);
+    e.character = encoded.failure->character;
+    return {{}, e};
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+    if (const QString failure = replaceFile(path, bytes); !failure.isEmpty()) {
         WriteError e;
         e.kind = WriteError::Kind::Io;
-        e.file = target;
+        e.file = path;
         e.systemMessage = failure;
         return WriteResult::failed(e);
     }
     return WriteResult::written();
+}
+
+WriteResult writeRecords(const QString& path, const RecordWriter& records) {
+    const QString target = findFileAnyCase(path);
+    const EncodedRecords encoded = encodeRecords(target, records);
+    if (encoded.error)
+        return WriteResult::failed(*encoded.error);
+    return writeBytes(target, encoded.bytes);
 }
 
 } // namespace core

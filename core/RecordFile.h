@@ -23,6 +23,16 @@ OpenedRecords openRecords(const QString& path);
 // Each record text is checked to be encodable in Shift-JIS before anything is written.
 WriteResult writeRecords(const QString& path, const RecordWriter& records);
 
+// The records in Shift-JIS, or the error that names the text and the character that cannot be.
+struct EncodedRecords {
+    QByteArray bytes;
+    std::optional<WriteError> error;
+};
+EncodedRecords encodeRecords(const QString& path, const RecordWriter& records);
+
+// Replaces the file whole with the bytes, or leaves the old file as it was and says why.
+WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+
 // Finds an existing file whatever the letter case of its name on disk (EIGO.MON, eigo.012);
 // gives the path unchanged when no such file exists.
 QString findFileAnyCase(const QString& path);
