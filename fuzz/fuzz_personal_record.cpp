@@ -24,14 +24,18 @@ std::unique_ptr<SharedData> load(const QString& monFile) {
     return d;
 }
 
-bool sameRecord(const PersonalRecord& a, const PersonalRecord& b, int n) {
-    for (int i = 1; i <= n; ++i)
-        if (a.Hhindo[i] != b.Hhindo[i] || a.Hsettei[i] != b.Hsettei[i] || a.Hkaisu[i] != b.Hkaisu[i] ||
-            a.Hbyo[i] != b.Hbyo[i])
-            return false;
-    return a.Hgohin == b.Hgohin && a.RirekiByo == b.RirekiByo && a.Kaisu == b.Kaisu &&
-           a.Senryaku == b.Senryaku && a.Shutsudai == b.Shutsudai && a.MadoA == b.MadoA &&
-           a.MadoB == b.MadoB && a.MadoC == b.MadoC;
+void requireSameRecord(const PersonalRecord& a, const PersonalRecord& b, int n) {
+    for (int i = 1; i <= n; ++i) {
+        fuzzing::require(a.Hhindo[i] == b.Hhindo[i] && a.Hsettei[i] == b.Hsettei[i], "frequencies and settings");
+        fuzzing::require(a.Hkaisu[i] == b.Hkaisu[i] && a.Hbyo[i] == b.Hbyo[i], "counts and means");
+    }
+    // Slot 0 of the history is the game just played, kept only as the total of line 2.
+    fuzzing::require(a.Hgohin == b.Hgohin, "the totals");
+    for (int i = 1; i < kHistorySlots; ++i)
+        fuzzing::require(a.RirekiByo[i] == b.RirekiByo[i], "the times of the history");
+    fuzzing::require(a.Kaisu == b.Kaisu, "the game count");
+    fuzzing::require(a.Senryaku == b.Senryaku && a.Shutsudai == b.Shutsudai, "the strategy");
+    fuzzing::require(a.MadoA == b.MadoA && a.MadoB == b.MadoB && a.MadoC == b.MadoC, "the placements");
 }
 
 } // namespace
@@ -55,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!SavePersonalFile(*d, dialogs).isWritten())
         return 0; // refused by one of its guards, which said why
     const auto again = load(monFile);
-    fuzzing::require(sameRecord(r, again->record, d->set.Nmax), "a saved record loads back the same");
+    requireSameRecord(r, again->record, d->set.Nmax);
     return 0;
 }

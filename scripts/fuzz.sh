@@ -4,8 +4,10 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     (default: 20 seconds, every target)
 # Prints the executions and findings of each target; exits 1 when any target found a fault.
 # A finding is kept as build-fuzz/findings/TARGET/crash-*; rerun it with build-fuzz/fuzz/TARGET FILE.
+# FUZZ_DIR names another build folder (a long run beside the short one of the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out=${FUZZ_DIR:-build-fuzz}
 seconds=${1:-20}
 shift || true
 targets=("$@")
@@ -16,9 +18,9 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-fuzz -DNORREL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S . -B "$out" -DNORREL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DNORREL_WERROR="$werror" "${launcher[@]}" >/dev/null
-cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target "${targets[@]}"
+cmake --build "$out" -j"${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 # The seeds of each target: the files of its kind.
 seeds_of() {
@@ -36,12 +38,11 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 pids=()
 for t in "${targets[@]}"; do
-  corpus=build-fuzz/corpus/$t findings=build-fuzz/findings/$t
+  corpus=$out/corpus/$t findings=$out/findings/$t
   mkdir -p "$corpus" "$findings"
   seeds_of "$t" | while read -r f; do cp -f "$f" "$corpus/seed-$(basename "$f")"; done
-  # Each target in its own scratch directory: the targets write files as they run.
-  TMPDIR=$(mktemp -d) build-fuzz/fuzz/"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"build-fuzz/$t.log" 2>&1 &
+  "$out/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$out/$t.log" 2>&1 &
   pids+=($!)
 done
 
@@ -50,12 +51,12 @@ for i in "${!targets[@]}"; do
   t=${targets[$i]}
   status=0
   wait "${pids[$i]}" || status=$?
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$t.log" | tail -1)
-  findings=$(find "build-fuzz/findings/$t" -type f | wc -l)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$t.log" | tail -1)
+  findings=$(find "$out/findings/$t" -type f | wc -l)
   echo "$t: ${runs:-0} executions in ${seconds} s, $findings findings (exit $status)"
   if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
     failed=1
-    grep -m5 -E "ERROR|runtime error|property failed" "build-fuzz/$t.log" || true
+    grep -m5 -E "ERROR|runtime error|property failed" "$out/$t.log" || true
   fi
 done
 exit $failed
