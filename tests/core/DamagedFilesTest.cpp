@@ -6,6 +6,7 @@
 
 #include "core/Cp932.h"
 #include "core/FrequencyModel.h"
+#include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
 
 #include <QDir>
@@ -101,6 +102,20 @@ TEST(DamagedFiles, DamagedCountersStayInRangeThroughACommit) {
         EXPECT_LE(l->d.record.Hbyo[q], 6000) << q;
     }
     EXPECT_EQ(l->d.record.Hbyo[1], 3000);
+}
+
+// A kept undecodable byte before a duplicated cell: after a save the question still matches
+// its record, rather than falling back to a new question's frequency of 100.
+TEST(DamagedFiles, AQuestionWithKeptBytesMatchesItsRecordAfterASave) {
+    QTemporaryDir dir;
+    const auto l = load(copyFixtures(dir, {"broken/kept-lead-byte.mon", "broken/kept-lead-byte.000"}));
+    ASSERT_EQ(l->d.record.Hhindo[1], 50) << oneLine(l->dialogs.messages);
+    ASSERT_TRUE(core::SavePersonalFile(l->d, l->dialogs).isWritten());
+    ASSERT_TRUE(core::SaveQuestionSet(l->d).isWritten());
+    const auto again = load(dir.filePath("kept-lead-byte.mon"));
+    EXPECT_TRUE(again->dialogs.messages.isEmpty()) << oneLine(again->dialogs.messages);
+    EXPECT_EQ(again->d.set.Mondai[1], l->d.set.Mondai[1]);
+    EXPECT_EQ(again->d.record.Hhindo[1], 50);
 }
 
 // Not a regular file, or far too large: the loader's damaged-file message, and nothing read.
