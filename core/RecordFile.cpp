@@ -59,6 +59,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
         e.kind = WriteError::Kind::Io;
         e.file = path;
         e.systemMessage = failure;
+        e.fileWasThere = QFileInfo::exists(path);
         return WriteResult::failed(e);
     }
     return WriteResult::written();

@@ -111,7 +111,9 @@ TEST(FailedWrite, NewFilesOnAFullDiskAreNotLeftEmpty) {
         ScriptedDialogs dialogs;
         dialogs.answers = {true};
         testing_support::loadAsHomeScreen(d, dialogs, mon);
-        const bool recordRefused = d.record.KojinStat == 2 && dialogs.messages.size() == 1;
+        // One message, which promises no old file.
+        const bool recordRefused = d.record.KojinStat == 2 && dialogs.messages.size() == 1 &&
+                                   !dialogs.messages[0].contains("元のファイル");
         const bool iniRefused = core::CreateIni(d).isFailed();
         ::_exit(recordRefused && iniRefused ? 0 : 1);
     }
