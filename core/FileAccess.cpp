@@ -62,6 +62,9 @@ void removeAbandonedTemporaries(const QFileInfo& target) {
     const QStringList names = dir.entryList({prefix + QLatin1Char('*')},
                                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
+        // The filter is a wildcard pattern, which brackets in a file name would widen.
+        if (!name.startsWith(prefix))
+            continue;
         bool isNumber = false;
         const qint64 pid = name.mid(prefix.size()).toLongLong(&isNumber);
         if (!isNumber || pid <= 0 || pid == ::getpid())
