@@ -6,7 +6,6 @@
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 
@@ -27,10 +26,6 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
-    // Figure names inside a set are relative to the set's directory; the windows that load
-    // figures may rely on it being the current directory, as it always was.
-    connect(home_.get(), &HomeWindow::listDirectoryEntered, this,
-            [](const QString& dir) { QDir::setCurrent(dir); });
 }
 
 AppController::~AppController() {

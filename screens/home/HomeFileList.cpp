@@ -87,8 +87,15 @@ void HomeWindow::leavePage(qint16 newSelState) {
 
 void HomeWindow::refreshSetPath() {
     const QString dir = listDir_.endsWith(QLatin1Char('/')) ? listDir_ : listDir_ + QLatin1Char('/');
-    SetPath_ = dir + selectedName_;
+    SetPath_ = dir + d_.set.MonFile;
     Label10->setText(SetPath_);
+}
+
+void HomeWindow::enterListDirectory() {
+    // Set names are bare, so the list directory is the current one; figure names inside a set
+    // are relative to it too.
+    QDir::setCurrent(listDir_);
+    emit listDirectoryEntered(listDir_);
 }
 
 void HomeWindow::clearTallies() {
@@ -100,7 +107,6 @@ void HomeWindow::clearTallies() {
 
 void HomeWindow::clearSelection() {
     d_.set.MonFile.clear();
-    selectedName_.clear();
     SetLoaded_ = 0;
 }
 
@@ -170,7 +176,7 @@ void HomeWindow::DirChanged(const QString& path) {
         driveDirectory_.insert(driveOf(path), path);
         fillDirectoryList();
         Drive1->setCurrentText(driveOf(path));
-        emit listDirectoryEntered(path);
+        enterListDirectory();
     }
     // The selection goes first, so that Label10 shows the new directory without the old name.
     SelState_ = 0;

@@ -10,6 +10,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,9 @@
 namespace screens {
 
 void HomeWindow::loadSelectedSet() {
+    // The loader is handed the bare file name, which names the set in the current directory;
+    // another window may have moved elsewhere meanwhile.
+    QDir::setCurrent(listDir_);
     d_.record.KojinStat = 1;
     core::LoadQuestionSet(d_, dialogs_);
 }
@@ -29,8 +33,7 @@ void HomeWindow::SelectRow(int r, bool titleCell) {
     const QString entry = listEntry(PageNo_ * 5 + r - 1);
     if (entry.isEmpty())
         return;
-    selectedName_ = entry;
-    d_.set.MonFile = entryPath(entry);
+    d_.set.MonFile = entry;
     SelState_ = 1;
     loadSelectedSet();
     if (d_.record.KojinStat == 2) {

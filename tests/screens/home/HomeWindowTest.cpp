@@ -2,6 +2,7 @@
 #include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
 #include "core/SettingsFile.h"
+#include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
@@ -86,6 +87,7 @@ protected:
 
     QStringList filesOnDisk() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 
+    testing_support::CurrentDirectory keepCurrent; // the window moves into its list directory
     QTemporaryDir dir;
     core::SharedData d;
     testing_support::ScriptedDialogs dialogs;
@@ -147,7 +149,8 @@ TEST_F(HomeWindowTest, ASelectionLoadsTheSetCreatesThePersonalFileAndAppliesItsS
     selectRow(2);
     ASSERT_EQ(dialogs.questions, QStringList{kCreateQuestion});
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("b.000"))));
-    EXPECT_EQ(d.set.MonFile, dir.filePath(QStringLiteral("b.mon")));
+    EXPECT_EQ(d.set.MonFile, QStringLiteral("b.mon"));
+    EXPECT_EQ(QDir::currentPath(), dir.path());
     EXPECT_EQ(home->SetLoaded(), 1);
     EXPECT_EQ(home->SelRow(), 2);
     EXPECT_EQ(gameCaption(), QStringLiteral("ゲーム"));
@@ -179,6 +182,43 @@ TEST_F(HomeWindowTest, ASelectionLoadsTheSetCreatesThePersonalFileAndAppliesItsS
     click(cell("Label4", 2));
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option1_2"))->isChecked());
     EXPECT_EQ(dialogs.questions.size(), 1);
+}
+
+TEST_F(HomeWindowTest, RecordsAreMadeInADirectoryWhosePathShiftJisCannotHold) {
+    // The set is handed over by its bare name, which is all line 1 of the record keeps; the
+    // directory's name never has to go into a file.
+    const QString cafe = dir.filePath(QStringLiteral("café"));
+    ASSERT_TRUE(QDir().mkdir(cafe));
+    writeSet(QDir(cafe).filePath(QStringLiteral("a.mon")), QStringLiteral("題"), QStringLiteral("分野"), 10);
+    core::InitStartUpConstants(d);
+    home = std::make_unique<HomeWindow>(d, dialogs);
+    home->startUpDefaults(cafe);
+    home->startUpDisplay();
+    home->show();
+    selectRow(1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_EQ(home->SetLoaded(), 1);
+    QFile record(QDir(cafe).filePath(QStringLiteral("a.000")));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(record.readLine().startsWith("10,\"a.mon\",8,")); // the bare name, no directory
+}
+
+TEST_F(HomeWindowTest, ARecordHoldingTheFullPathOfItsSetStillLoads) {
+    // Records written before the set went by its bare name keep a full path in line 1.
+    sets({QStringLiteral("a.mon")});
+    core::SharedData written;
+    written.set.MonFile = dir.filePath(QStringLiteral("a.mon"));
+    written.set.Nmax = 10;
+    written.record.Kaisu = 3;
+    written.record.Hgohin[1] = 400;
+    written.record.Hhindo.fill(40);
+    ASSERT_TRUE(core::SavePersonalFile(written, dialogs).isWritten());
+    open();
+    selectRow(1);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(d.record.Kaisu, 3);
+    EXPECT_EQ(d.record.Hgohin[1], 400);
 }
 
 TEST_F(HomeWindowTest, DecliningThePersonalFileLeavesNothingSelected) {
