@@ -45,15 +45,15 @@ void AppController::start() {
     home_->show();
 }
 
-// The start-up trap: a settings file whose placement no screen can show is deleted and the
-// default one made instead. The default is tried once; should that fail too (a display smaller
-// than any placement), the program goes on with it rather than asking again and again.
+// The start-up trap: a settings file that cannot be read, or whose placement no screen can show,
+// is said once, deleted and the default one made instead. The default is tried once; should that
+// fail too (a display smaller than any placement), the program goes on with it rather than asking
+// again and again.
 void AppController::readSettingsAndPlace() {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        core::LoadIni(d_, dialogs_);
-        if (home_->placeFromSettings())
-            return;
-        if (attempt == 1)
+        const bool readWhole = core::LoadIni(d_, dialogs_);
+        const bool placed = home_->placeFromSettings();
+        if ((readWhole && placed) || attempt == 1)
             return;
         dialogs_.message(kDamagedSettings);
         QFile::remove(d_.settings.AppDir + core::kSettingsFileName);

@@ -61,8 +61,16 @@ void HomeWindow::declineSelection() {
     leavePage(0);
 }
 
+// A damaged set may load no question at all; there is nothing to play then.
+bool HomeWindow::hasQuestions() {
+    if (d_.set.Nmax >= 1)
+        return true;
+    setHelpLine(homeHelpText(HelpSpot::NoQuestion));
+    return false;
+}
+
 void HomeWindow::PlayRow(int r) {
-    if (listEntry(PageNo_ * 5 + r - 1).isEmpty() || SetLoaded_ != 1)
+    if (listEntry(PageNo_ * 5 + r - 1).isEmpty() || SetLoaded_ != 1 || !hasQuestions())
         return;
     ui::WaitCursor wait;
     Command3->setText(QStringLiteral("待って"));
@@ -74,7 +82,7 @@ void HomeWindow::PlayRow(int r) {
 }
 
 void HomeWindow::StartGame() {
-    if (SetLoaded_ != 1 || SelState_ <= 0)
+    if (SetLoaded_ != 1 || SelState_ <= 0 || !hasQuestions())
         return;
     ui::WaitCursor wait;
     dialogs_.beep();

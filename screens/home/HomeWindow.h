@@ -141,6 +141,7 @@ private:
     // Selection, strategy and the doors (HomeSelection.cpp).
     void SelectRow(int r, bool titleCell);
     void PlayRow(int r);
+    bool hasQuestions();
     void StartGame();
     void OpenEditor();
     void perQuestionClicked();

@@ -460,4 +460,27 @@ TEST_F(HomeWindowTest, AnUnreadableSetShowsAnEmptyRowWithoutAMessage) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(HomeWindowTest, ACutSetIsSaidOnceAndCannotStartAGame) {
+    // The count promises 38 questions and the file ends after its two header lines.
+    QFile cut(dir.filePath(QStringLiteral("cut.mon")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("38,\"j24\",\"t\"\r\n0,\"\",\"g\"\r\n");
+    cut.close();
+    open();
+    QSignalSpy game(home.get(), &HomeWindow::gameRequested);
+    dialogs.answers.push_back(true);
+    doubleClick(cell("Label5", 1));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("エラー 62 が発生しました｡  *.monファイルが潰れている"
+                                                           "可能性があります｡このﾃﾞｨﾚｸﾄﾘから除去して下さい。")});
+    EXPECT_EQ(d.set.Nmax, 0);
+    click(button("Command3"));
+    EXPECT_EQ(game.count(), 0);
+    EXPECT_EQ(control(QStringLiteral("Label13"))->text(),
+              QStringLiteral("この問題集からは問題が一問も読めませんでした。ゲームは出来ません｡"));
+
+    home->hide();
+    home->show(); // the activation reloads it: said once more, not 38 times
+    EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
 } // namespace
