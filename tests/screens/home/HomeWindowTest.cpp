@@ -118,6 +118,16 @@ TEST_F(HomeWindowTest, AnEmptyDirectoryShowsFiveEmptyRowsThatDoNothing) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(HomeWindowTest, TheNumberCellHoldsTheNumbersOfTenThousandSets) {
+    open();
+    for (int r = 1; r <= 5; ++r) {
+        QLabel* number = cell("Label1", r);
+        for (const QString& shown : {QStringLiteral("1999"), QStringLiteral("9999")})
+            EXPECT_LE(number->fontMetrics().horizontalAdvance(shown), number->contentsRect().width()) << r;
+        EXPECT_GE(number->fontMetrics().height(), number->contentsRect().height() * 2 / 3); // still legible
+    }
+}
+
 TEST_F(HomeWindowTest, RowsShowTheSetsByNameInAnyLetterCaseFiveToAPage) {
     sets({QStringLiteral("b.mon"), QStringLiteral("A.MON"), QStringLiteral("c.Mon"), QStringLiteral("d.mon"),
           QStringLiteral("e.mon"), QStringLiteral("f.mon"), QStringLiteral("notes.txt")});
