@@ -2,6 +2,7 @@
 #include "screens/home/HomeWindow.h"
 
 #include "core/QuestionSetFile.h"
+#include "screens/home/HomeHelpTexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -185,6 +186,10 @@ void HomeWindow::DirChanged(const QString& path) {
     FillPage();
     Command3->setText(QStringLiteral("Fa選択"));
     refreshSetPath();
+    // Nothing of the old set's figures may stay beside a list that no longer shows it.
+    Label14->hide();
+    clearTallies();
+    setWindowTitle(kCaptionHover);
 }
 
 } // namespace screens

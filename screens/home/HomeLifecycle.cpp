@@ -95,6 +95,7 @@ void HomeWindow::Activation() {
         if (d_.record.KojinStat == 2)
             declineSelection();
         refreshSetPath();
+        showCaption(); // the record may be another member's now
     }
     drawHistory();
 }

@@ -417,6 +417,11 @@ TEST_F(HomeWindowTest, ADirectoryChangeCancelsTheSelection) {
     EXPECT_EQ(home->SetLoaded(), 0);
     EXPECT_EQ(gameCaption(), QStringLiteral("Fa選択"));
     EXPECT_EQ(home->SetPath(), dir.filePath(QStringLiteral("sub")) + QLatin1Char('/'));
+    // Nothing of the old set stays beside the new list.
+    EXPECT_FALSE(control(QStringLiteral("Label14"))->isVisible());
+    EXPECT_EQ(control(QStringLiteral("Label6_1"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(control(QStringLiteral("Label8_1"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(home->windowTitle(), QStringLiteral("Norrel Ver3.1 "));
 
     emit dir1->itemActivated(dir1->findItems(QStringLiteral(".."), Qt::MatchExactly).front());
     EXPECT_EQ(home->listDirectory(), dir.path());
@@ -443,6 +448,25 @@ TEST_F(HomeWindowTest, ActivationRereadsTheSetAndRedrawsItsHistory) {
     const QImage graph = control<QWidget>(QStringLiteral("Picture1"))->grab().toImage();
     const int bottomRow = graph.height() * 30 / 32 + 2;
     EXPECT_EQ(graph.pixelColor(graph.width() / 30 + 3, bottomRow), QColor(255, 128, 0));
+}
+
+TEST_F(HomeWindowTest, AfterAMemberChangeTheCaptionSpeaksOfTheNewMembersGames) {
+    sets({QStringLiteral("a.mon")});
+    open();
+    selectRow(1); // the generic member, no game yet
+    ASSERT_TRUE(home->windowTitle().startsWith(QStringLiteral("***ゲーム記録無し***")));
+    // Member 005 has played one game on this set.
+    d.member.MemberCode = QStringLiteral("005");
+    d.record.Kaisu = 1;
+    d.record.Hgohin[1] = 250;
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    d.record.Kaisu = 0;
+
+    home->hide();
+    home->show(); // as the member window hands back
+    EXPECT_EQ(d.record.Kaisu, 1);
+    EXPECT_EQ(home->windowTitle(),
+              QStringLiteral("現成績(左ｸﾞﾗﾌ最下段):最終平均頻度＝25･･･[後半戦！がんばれ！がんばれ！]"));
 }
 
 TEST_F(HomeWindowTest, ARecordRemovedMeanwhileAndNotMadeAgainLeavesNothingSelected) {
