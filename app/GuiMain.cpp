@@ -3,8 +3,8 @@
 #include "app/AppController.h"
 #include "app/StartUpChecks.h"
 #include "ui/Fonts.h"
-#include "ui/QtTranslations.h"
 #include "ui/QtDialogs.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>

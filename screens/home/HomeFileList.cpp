@@ -156,7 +156,6 @@ void HomeWindow::DriveChanged(int index) {
     // Each drive keeps the directory it showed last, as a drive's current directory does.
     const QString remembered = driveDirectory_.value(root);
     DirChanged(canList(remembered) ? remembered : root);
-    SelState_ = 0;
     clearSelection();
     Command3->setText(QStringLiteral("Dr選択"));
 }
@@ -180,7 +179,9 @@ void HomeWindow::DirChanged(const QString& path) {
         enterListDirectory();
     }
     // The selection goes first, so that Label10 shows the new directory without the old name.
-    SelState_ = 0;
+    // As at start-up, the state is that after a 次頁: a list that fits one page is not paged past
+    // its end, so 次頁 on a short list does the same whichever way the list was reached.
+    SelState_ = -1;
     clearSelection();
     PageNo_ = 0;
     FillPage();

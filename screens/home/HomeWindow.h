@@ -164,8 +164,8 @@ private:
     qint16 SelState_ = 0;
     qint16 SetLoaded_ = 0;
     QString SetPath_;
-    QString listDir_;      // absolute, the file list's directory
-    QStringList File1;     // the file list: *.mon of listDir_ in any letter case, by name
+    QString listDir_;  // absolute, the file list's directory
+    QStringList File1; // the file list: *.mon of listDir_ in any letter case, by name
     DirectoryReader directories_;
     QHash<QString, QString> driveDirectory_; // the directory last shown on each drive
 

@@ -96,7 +96,8 @@ TEST(SettingsFile, ADamagedFileIsReportedWithoutAWordAndNoneOfItTaken) {
         EXPECT_FALSE(core::LoadIni(d, dialogs)) << bytes.toStdString();
         EXPECT_TRUE(dialogs.messages.isEmpty()) << oneLine(dialogs.messages);
         EXPECT_EQ(d.settings.Ichi[0], (std::array<qint16, 4>{0, 0, 9600, 6675}));
-        EXPECT_EQ(d.settings.IniFont, (std::array<QString, 4>{"標準明朝", "標準明朝", "標準明朝", "標準明朝"}));
+        EXPECT_EQ(d.settings.IniFont,
+                  (std::array<QString, 4>{"標準明朝", "標準明朝", "標準明朝", "標準明朝"}));
         EXPECT_EQ(d.settings.LastMember, "氏名欄");
         EXPECT_EQ(readBytes(dir.filePath("norel.ini")), bytes); // untouched here
     }

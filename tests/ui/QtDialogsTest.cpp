@@ -1,6 +1,6 @@
 #include "ui/QtDialogs.h"
-#include "ui/QtTranslations.h"
 #include "support/WidgetTestApplication.h"
+#include "ui/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

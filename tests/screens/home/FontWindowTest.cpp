@@ -36,7 +36,7 @@ TEST(FontList, TakesLatinNamedFamiliesThatWriteJapanese) {
 
 TEST(FontList, LeavesOutTheCjkFamiliesDrawnForChineseOrKorean) {
     // Every one of them covers Japanese; only the JP ones are drawn for it.
-    const QStringList names = {"Noto Sans CJK SC",     "Noto Sans CJK JP",      "Noto Serif CJK TC",
+    const QStringList names = {"Noto Sans CJK SC",      "Noto Sans CJK JP",      "Noto Serif CJK TC",
                                "Noto Sans Mono CJK HK", "Noto Serif CJK KR",     "Droid Sans Fallback",
                                "Source Han Sans K",     "Noto Sans Mono CJK JP", "IPAGothic"};
     EXPECT_EQ(screens::collectFontNames(names, {}, [](const QString&) { return true; }),

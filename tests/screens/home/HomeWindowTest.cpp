@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -288,6 +289,36 @@ TEST_F(HomeWindowTest, PagingAwayKeepsTheSetLoadedButTheGameWaitsForANewSelectio
     EXPECT_EQ(dialogs.questions.size(), 1); // the heads never load anything
 }
 
+TEST_F(HomeWindowTest, NextPageOnAShortListStaysOnItsPageHoweverTheListWasReached) {
+    // Three sets in each of two directories: 次頁 goes past the end only right after a selection.
+    sets({QStringLiteral("a.mon"), QStringLiteral("b.mon"), QStringLiteral("c.mon")});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    for (const char* name : {"x.mon", "y.mon", "z.mon"})
+        writeSet(dir.filePath(QStringLiteral("sub/") + QLatin1String(name)), QStringLiteral("題"),
+                 QStringLiteral("分野"), 10);
+    open();
+    auto* dir1 = control<QListWidget>(QStringLiteral("Dir1"));
+    const std::vector<std::pair<const char*, std::function<void()>>> reached = {
+        {"start-up", [] {}},
+        {"directory change",
+         [&] { emit dir1->itemActivated(dir1->findItems("sub", Qt::MatchExactly).front()); }},
+        {"directory change back",
+         [&] { emit dir1->itemActivated(dir1->findItems("..", Qt::MatchExactly).front()); }},
+    };
+    for (const auto& [how, reach] : reached) {
+        reach();
+        click(button("Command2"));
+        EXPECT_EQ(home->PageNo(), 0) << how;
+        click(button("Command2"));
+        EXPECT_EQ(home->PageNo(), 0) << how;
+        EXPECT_FALSE(text("Label2", 1).isEmpty()) << how;
+    }
+    selectRow(1);
+    click(button("Command2"));
+    EXPECT_EQ(home->PageNo(), 1);
+    EXPECT_EQ(text("Label1", 1), QStringLiteral("5"));
+}
+
 TEST_F(HomeWindowTest, DoubleClickOnAGenreCellSelectsAndStartsTheGame) {
     sets({QStringLiteral("a.mon")});
     open();
@@ -504,8 +535,9 @@ TEST_F(HomeWindowTest, ACutSetIsSaidOnceAndCannotStartAGame) {
     QSignalSpy game(home.get(), &HomeWindow::gameRequested);
     dialogs.answers.push_back(true);
     doubleClick(cell("Label5", 1));
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("エラー 62 が発生しました｡  *.monファイルが潰れている"
-                                                           "可能性があります｡このﾃﾞｨﾚｸﾄﾘから除去して下さい。")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("エラー 62 が発生しました｡  *.monファイルが潰れている"
+                                         "可能性があります｡このﾃﾞｨﾚｸﾄﾘから除去して下さい。")});
     EXPECT_EQ(d.set.Nmax, 0);
     click(button("Command3"));
     EXPECT_EQ(game.count(), 0);
