@@ -1,12 +1,15 @@
 #include "app/CheckCommand.h"
 
 #include "core/Dialogs.h"
+#include "core/DirectoryScan.h"
+#include "core/FileNames.h"
 #include "core/QuestionSetFile.h"
 #include "core/RecordFile.h"
 #include "core/SharedData.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,7 +71,7 @@ QStringList setsOf(const QString& path) {
         return {path};
     const QDir dir(path);
     QStringList sets;
-    for (const QString& name : dir.entryList({QStringLiteral("*.mon")}, QDir::Files, QDir::Name))
+    for (const QString& name : core::scanDirectory(path).sets)
         sets << dir.filePath(name);
     return sets;
 }
@@ -88,8 +91,9 @@ CheckedSet check(const QString& path, const QString& memberCode) {
     RecordingDialogs dialogs;
     core::LoadQuestionSet(c.d, dialogs);
     c.messages = dialogs.messages;
+    QFile record;
     c.recordRead =
-        c.d.record.KojinStat != 2 && QFileInfo(core::findFileAnyCase(c.d.set.KojinFile)).isReadable();
+        c.d.record.KojinStat != 2 && core::openByNativeName(record, core::findFileAnyCase(c.d.set.KojinFile));
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "QuestionSetFile.h"
 
 #include "Arithmetic.h"
+#include "FileNames.h"
 #include "LoadTrap.h"
 #include "PersonalFile.h"
 #include "PersonalFileReader.h"
@@ -119,8 +120,8 @@ void DeriveMatrix(QuestionSet& set) {
 }
 
 QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
-    QFile file(findFileAnyCase(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openByNativeName(file, findFileAnyCase(path)))
         return {};
     RecordReader reader = RecordReader::fromBytes(file.read(kHeaderBytes));
     qint16 count = 0;

@@ -1,6 +1,7 @@
 #include "RecordFile.h"
 
 #include "Cp932.h"
+#include "FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,8 @@ QString findFileAnyCase(const QString& path) {
     if (info.exists())
         return path;
     const QDir dir = info.dir();
-    const QStringList matches = dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System,
-                                              QDir::Name);
+    const QStringList matches =
+        dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : matches)
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
@@ -24,8 +25,8 @@ QString findFileAnyCase(const QString& path) {
 
 OpenedRecords openRecords(const QString& path) {
     const QString actual = findFileAnyCase(path);
-    QFile file(actual);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openByNativeName(file, actual)) {
         const QFileInfo info(actual);
         if (!info.dir().exists())
             return {std::nullopt, ErrorNumber::PathNotFound};
@@ -47,6 +48,14 @@ std::pair<QString, int> enclosingText(const QString& records, int index) {
     return {records.mid(open + 1, close - open - 1), int(index - open)};
 }
 
+// Replaces the file whole through QSaveFile; empty on success, else what the system said.
+QString saveWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
 } // namespace
 
 WriteResult writeRecords(const QString& path, const RecordWriter& records) {
@@ -60,12 +69,15 @@ WriteResult writeRecords(const QString& path, const RecordWriter& records) {
         e.character = encoded.failure->character;
         return WriteResult::failed(e);
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
+    // A Shift-JIS name of the earlier program's is one that QSaveFile cannot name.
+    const QByteArray native = nativeFilePath(target);
+    const QString said = native == QFile::encodeName(target) ? saveWhole(target, encoded.bytes)
+                                                             : replaceByNativeName(native, encoded.bytes);
+    if (!said.isEmpty()) {
         WriteError e;
         e.kind = WriteError::Kind::Io;
         e.file = target;
-        e.systemMessage = file.errorString();
+        e.systemMessage = said;
         return WriteResult::failed(e);
     }
     return WriteResult::written();

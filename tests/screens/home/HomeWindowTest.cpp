@@ -6,6 +6,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ShiftJisNames.h"
 #include "support/WidgetTestApplication.h"
 
 #include <QAction>
@@ -212,6 +213,20 @@ TEST_F(HomeWindowTest, RecordsAreMadeInADirectoryWhosePathShiftJisCannotHold) {
     QFile record(QDir(cafe).filePath(QStringLiteral("a.000")));
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     EXPECT_TRUE(record.readLine().startsWith("10,\"a.mon\",8,")); // the bare name, no directory
+}
+
+TEST_F(HomeWindowTest, ASetWithAShiftJisNameIsListedAndPlayedWithItsRecordBesideIt) {
+    sets({QStringLiteral("a.mon"), QStringLiteral("tmp.mon")});
+    testing_support::renameToBytes(dir.path(), QStringLiteral("tmp.mon"),
+                                   testing_support::kShiftJisStem + ".mon");
+    open();
+    EXPECT_EQ(text("Label2", 2), testing_support::kShiftJisStemText + QStringLiteral(".mon"));
+    EXPECT_EQ(text("Label4", 2), QStringLiteral("題tmp.mon"));
+    selectRow(2);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_EQ(home->SetLoaded(), 1);
+    EXPECT_EQ(d.set.Nmax, 10);
+    EXPECT_TRUE(testing_support::namesOnDisk(dir.path()).contains(testing_support::kShiftJisStem + ".000"));
 }
 
 TEST_F(HomeWindowTest, ARecordHoldingTheFullPathOfItsSetStillLoads) {
