@@ -35,16 +35,16 @@ QByteArray joined(const QByteArray& directory, QByteArrayView name) {
 
 } // namespace
 
+QString fileNameText(QByteArrayView name) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(name);
+    return utf8.hasError() ? cp932::decode(name.toByteArray()) : text;
+}
+
 bool isUtf8Name(QByteArrayView name) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     [[maybe_unused]] const QString text = utf8.decode(name);
     return !utf8.hasError();
-}
-
-QString fileNameText(QByteArrayView name) {
-    if (isUtf8Name(name))
-        return QString::fromUtf8(name);
-    return cp932::decode(name.toByteArray());
 }
 
 QByteArray nativeFilePath(const QString& path) {
