@@ -48,7 +48,7 @@ void HomeWindow::FillPage() {
         const int r = i + 1;
         const int n = PageNo_ * 5 + i;
         const QString entry = listEntry(n);
-        Label1[r]->setText(QString::number(n));
+        showListNumber(Label1[r], n);
         Label2[r]->setText(entry);
         if (entry.isEmpty()) {
             Label3[r]->setText(QStringLiteral("0"));
@@ -63,6 +63,19 @@ void HomeWindow::FillPage() {
         Label5[r]->setText(head.Janru);
         Label11[r]->setText(QStringLiteral("攻略法"));
     }
+}
+
+// The list numbers run to four digits (a directory of 10,000 sets shows 0 .. 9999), which the
+// narrow number cell cannot hold at the window's font size: such a number takes the largest size
+// at which it fits whole.
+void HomeWindow::showListNumber(QLabel* cell, int n) {
+    const QString number = QString::number(n);
+    QFont fitted = font();
+    const int room = cell->contentsRect().width();
+    while (fitted.pointSizeF() > 1 && QFontMetrics(fitted).horizontalAdvance(number) > room)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.3);
+    cell->setFont(fitted);
+    cell->setText(number);
 }
 
 void HomeWindow::PrevPage() {

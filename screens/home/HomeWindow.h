@@ -124,6 +124,7 @@ private:
     QString listEntry(int n) const;
     QString entryPath(const QString& entry) const;
     void FillPage();
+    void showListNumber(QLabel* cell, int n);
     void PrevPage();
     void NextPage();
     void leavePage(qint16 newSelState);

@@ -137,7 +137,7 @@ void MemberWindow::buildControls() {
     Text3->installEventFilter(this);
 
     Label4[1] = makeCaption(this, QStringLiteral("Label4_1"), ui::twipsRect(117, 0, 1183, 130),
-                          QStringLiteral("3字（半角数字）"));
+                            QStringLiteral("3字（半角数字）"));
     QFont small = Label4[1]->font();
     small.setPointSizeF(7.8);
     Label4[1]->setFont(small);
@@ -158,7 +158,7 @@ void MemberWindow::buildControls() {
     });
 
     Label5 = makeCaption(this, QStringLiteral("Label5"), ui::twipsRect(1872, 0, 949, 130),
-                       QStringLiteral("氏名・愛称"));
+                         QStringLiteral("氏名・愛称"));
     registerHelp(Label5, kNewMemberHelp);
 
     Command4 = makeButton(this, QStringLiteral("Command4"), ui::twipsRect(2691, 702, 949, 481),

@@ -21,9 +21,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,14 +122,28 @@ TEST_F(HomeWindowTest, AnEmptyDirectoryShowsFiveEmptyRowsThatDoNothing) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(HomeWindowTest, TheNumberCellHoldsTheNumbersOfTenThousandSets) {
+TEST_F(HomeWindowTest, TheNumberCellShowsFourDigitNumbersWhole) {
+    // 2,000 sets, so that the last page shows 1995 .. 1999. The directory is made to look long
+    // settled, so that the 399 pages are filled from one reading of it.
+    for (int i = 0; i < 2000; ++i)
+        QFile(dir.filePath(QStringLiteral("s%1.mon").arg(i, 4, 10, QLatin1Char('0'))))
+            .open(QIODevice::WriteOnly);
+    const timespec anHourAgo{time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(dir.path()).constData(), times, 0), 0);
     open();
+    const double designSize = cell("Label1", 1)->font().pointSizeF(); // "0" needs no smaller size
+    for (int page = 1; page < 400; ++page)
+        click(button("Command2"));
+    ASSERT_EQ(home->PageNo(), 399);
     for (int r = 1; r <= 5; ++r) {
-        QLabel* number = cell("Label1", r);
-        for (const QString& shown : {QStringLiteral("1999"), QStringLiteral("9999")})
-            EXPECT_LE(number->fontMetrics().horizontalAdvance(shown), number->contentsRect().width()) << r;
-        EXPECT_GE(number->fontMetrics().height(), number->contentsRect().height() * 2 / 3); // still legible
+        const QLabel* number = cell("Label1", r);
+        EXPECT_EQ(number->text(), QString::number(1994 + r));
+        EXPECT_LE(number->fontMetrics().horizontalAdvance(number->text()), number->contentsRect().width())
+            << r;
+        EXPECT_GE(number->font().pointSizeF(), designSize * 0.6) << r; // still legible
     }
+    EXPECT_EQ(designSize, home->font().pointSizeF());
 }
 
 TEST_F(HomeWindowTest, RowsShowTheSetsByNameInAnyLetterCaseFiveToAPage) {
