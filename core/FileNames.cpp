@@ -65,8 +65,9 @@ QByteArray nativeFilePath(const QString& path) {
             continue; // a UTF-8 name was looked for above
         const QString text = cp932::decode(bytes.toByteArray());
         if (text == name) {
+            QByteArray found = joined(directory, bytes); // before the entry goes with the listing
             closedir(entries);
-            return joined(directory, bytes);
+            return found;
         }
         if (anyCase.isEmpty() && text.compare(name, Qt::CaseInsensitive) == 0)
             anyCase = bytes.toByteArray();

@@ -15,8 +15,8 @@ QString findFileAnyCase(const QString& path) {
     if (info.exists())
         return path;
     const QDir dir = info.dir();
-    const QStringList matches =
-        dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList matches = dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System,
+                                              QDir::Name);
     for (const QString& name : matches)
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
