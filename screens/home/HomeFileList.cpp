@@ -3,6 +3,7 @@
 
 #include "core/QuestionSetFile.h"
 #include "screens/home/HomeHelpTexts.h"
+#include "ui/WidthFitting.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -70,11 +71,7 @@ void HomeWindow::FillPage() {
 // at which it fits whole.
 void HomeWindow::showListNumber(QLabel* cell, int n) {
     const QString number = QString::number(n);
-    QFont fitted = font();
-    const int room = cell->contentsRect().width();
-    while (fitted.pointSizeF() > 1 && QFontMetrics(fitted).horizontalAdvance(number) > room)
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.3);
-    cell->setFont(fitted);
+    cell->setFont(ui::fontFittingWidth(font(), number, cell->contentsRect().width()));
     cell->setText(number);
 }
 

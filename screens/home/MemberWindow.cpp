@@ -7,6 +7,7 @@
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/WidthFitting.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -82,8 +83,12 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& place)
 // shown: the member window made hidden at start-up then loads no second Japanese family until it
 // is opened.
 void dressGothicTextBoxes(QLineEdit* codeBox, QLineEdit* passCodeBox) {
-    codeBox->setFont(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 19.2));
-    codeBox->setText(QStringLiteral("ｺｰﾄﾞ"));
+    // The box is narrower than its design text at the design size: the text takes the largest
+    // size that shows it whole, which holds every three-digit code too.
+    const QString designText = QStringLiteral("ｺｰﾄﾞ");
+    codeBox->setFont(ui::fontFittingWidth(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 19.2), designText,
+                                          ui::lineEditTextWidth(*codeBox)));
+    codeBox->setText(designText);
     passCodeBox->setFont(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 25.8));
     passCodeBox->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }

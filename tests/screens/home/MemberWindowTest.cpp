@@ -396,6 +396,22 @@ TEST_F(MemberWindowTest, TheFirstOpeningIsInPlaceBeforeTheWindowIsShown) {
     window->removeEventFilter(&atShow);
 }
 
+TEST_F(MemberWindowTest, TheCodeBoxShowsItsDesignTextAndEveryCodeWhole) {
+    open();
+    auto* code = child<QLineEdit>("Text3");
+    for (const QString& shown : {QStringLiteral("ｺｰﾄﾞ"), QStringLiteral("888"), QStringLiteral("000")}) {
+        code->setText(shown);
+        code->end(false);
+        // A text wider than the box is scrolled to the cursor: its start would then lie left of
+        // the contents. Here it starts inside them, at the box's left margin.
+        const QRect cursor = code->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int start = cursor.center().x() - code->fontMetrics().horizontalAdvance(shown);
+        EXPECT_GE(start, code->contentsRect().left()) << shown.toStdString();
+        EXPECT_LE(start, code->contentsRect().left() + 8) << shown.toStdString();
+    }
+    EXPECT_GE(code->font().pointSizeF(), 12.0); // still the large code box
+}
+
 TEST_F(MemberWindowTest, CodeLeftInTheBoxIsNotTakenAtTheNextOpening) {
     writeTwoMembers();
     open();
