@@ -1,6 +1,8 @@
 #include "app/CheckCommand.h"
 
 #include "core/Dialogs.h"
+#include "core/DirectoryScan.h"
+#include "core/FileAccess.h"
 #include "core/QuestionSetFile.h"
 #include "core/RecordFile.h"
 #include "core/SharedData.h"
@@ -68,7 +70,7 @@ QStringList setsOf(const QString& path) {
         return {path};
     const QDir dir(path);
     QStringList sets;
-    for (const QString& name : dir.entryList({QStringLiteral("*.mon")}, QDir::Files, QDir::Name))
+    for (const QString& name : core::scanDirectory(path).sets)
         sets << dir.filePath(name);
     return sets;
 }
@@ -121,8 +123,10 @@ CheckedSet check(const QString& path, const QString& memberCode) {
     RecordingDialogs dialogs;
     core::LoadQuestionSet(c.d, dialogs);
     c.messages = dialogs.messages;
-    c.recordRead =
-        c.d.record.KojinStat != 2 && QFileInfo(core::findFileAnyCase(c.d.set.KojinFile)).isReadable();
+    // Whether a record was there to read, whatever the form of its name on disk.
+    c.recordRead = c.d.record.KojinStat != 2 &&
+                   core::readRegularFileStart(core::findFileAnyCase(c.d.set.KojinFile), 0).error ==
+                       core::ErrorNumber::None;
     c.messages << textsHoldingQuotes(c.d, c.recordRead);
     return c;
 }

@@ -6,6 +6,7 @@
 #include "app/UserDataDirectory.h"
 #include "ui/Fonts.h"
 #include "ui/QtDialogs.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,6 +47,9 @@ int runGui(int argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
 
     ui::installFontSubstitutions();
+    if (!ui::installQtJapaneseTranslations(application))
+        sayOnStderr(QStringLiteral("norrel: Qt's Japanese translations (qt6-translations-l10n) are not "
+                                   "installed; the standard buttons read in English."));
     ui::QtDialogs dialogs;
     if (const QString fonts = ui::missingFontsText(); !fonts.isEmpty()) {
         sayOnStderr(QStringLiteral("norrel: ") + fonts);

@@ -1,5 +1,7 @@
 #include "FileAccess.h"
 
+#include "FileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,7 +109,7 @@ namespace {
 // The file's bytes up to limit; a larger file is refused when refuseLarger, else cut there.
 FileBytes readUpTo(const QString& path, qint64 limit, bool refuseLarger) {
     // Opened without blocking, then looked at: a FIFO put in place of a file never stalls the read.
-    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(::open(nativeFilePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return {{}, openError(path, errno)};
     struct stat info {};
@@ -163,7 +165,8 @@ QString replaceFile(const QString& path, const QByteArray& bytes) {
         return systemError(errno);
 
     struct stat old {};
-    const QByteArray targetName = QFile::encodeName(target.filePath());
+    // The target by the bytes of its name on disk, which may be Shift-JIS.
+    const QByteArray targetName = nativeFilePath(target.filePath());
     const bool keepsMode = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
     int failure = 0;
     if (keepsMode && ::fchmod(fd.get(), old.st_mode & 07777) != 0)

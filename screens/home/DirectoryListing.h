@@ -1,18 +1,13 @@
 #pragma once
 
+#include "core/DirectoryScan.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 namespace screens {
 
-// What the home window lists of one directory: its subdirectories and its question sets (names
-// ending in ".mon" in any letter case), each by name, hidden entries left out and a link taken as
-// what it points to.
-struct DirectoryListing {
-    QStringList subdirectories;
-    QStringList sets;
-};
+using core::DirectoryListing;
 
 // Reads directories for the home window's lists. The window asks for the same directory several
 // times in a row (the directory list, the page fill, the activation after a window closes); a

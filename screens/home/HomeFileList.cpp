@@ -2,6 +2,8 @@
 #include "screens/home/HomeWindow.h"
 
 #include "core/QuestionSetFile.h"
+#include "screens/home/HomeHelpTexts.h"
+#include "ui/WidthFitting.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -47,7 +49,7 @@ void HomeWindow::FillPage() {
         const int r = i + 1;
         const int n = PageNo_ * 5 + i;
         const QString entry = listEntry(n);
-        Label1[r]->setText(QString::number(n));
+        showListNumber(Label1[r], n);
         Label2[r]->setText(entry);
         if (entry.isEmpty()) {
             Label3[r]->setText(QStringLiteral("0"));
@@ -62,6 +64,15 @@ void HomeWindow::FillPage() {
         Label5[r]->setText(head.Janru);
         Label11[r]->setText(QStringLiteral("攻略法"));
     }
+}
+
+// The list numbers run to four digits (a directory of 10,000 sets shows 0 .. 9999), which the
+// narrow number cell cannot hold at the window's font size: such a number takes the largest size
+// at which it fits whole.
+void HomeWindow::showListNumber(QLabel* cell, int n) {
+    const QString number = QString::number(n);
+    cell->setFont(ui::fontFittingWidth(font(), number, cell->contentsRect().width()));
+    cell->setText(number);
 }
 
 void HomeWindow::PrevPage() {
@@ -87,8 +98,15 @@ void HomeWindow::leavePage(qint16 newSelState) {
 
 void HomeWindow::refreshSetPath() {
     const QString dir = listDir_.endsWith(QLatin1Char('/')) ? listDir_ : listDir_ + QLatin1Char('/');
-    SetPath_ = dir + selectedName_;
+    SetPath_ = dir + d_.set.MonFile;
     Label10->setText(SetPath_);
+}
+
+void HomeWindow::enterListDirectory() {
+    // Set names are bare, so the list directory is the current one; figure names inside a set
+    // are relative to it too.
+    QDir::setCurrent(listDir_);
+    emit listDirectoryEntered(listDir_);
 }
 
 void HomeWindow::clearTallies() {
@@ -100,7 +118,6 @@ void HomeWindow::clearTallies() {
 
 void HomeWindow::clearSelection() {
     d_.set.MonFile.clear();
-    selectedName_.clear();
     SetLoaded_ = 0;
 }
 
@@ -149,7 +166,6 @@ void HomeWindow::DriveChanged(int index) {
     // Each drive keeps the directory it showed last, as a drive's current directory does.
     const QString remembered = driveDirectory_.value(root);
     DirChanged(canList(remembered) ? remembered : root);
-    SelState_ = 0;
     clearSelection();
     Command3->setText(QStringLiteral("Dr選択"));
 }
@@ -170,15 +186,21 @@ void HomeWindow::DirChanged(const QString& path) {
         driveDirectory_.insert(driveOf(path), path);
         fillDirectoryList();
         Drive1->setCurrentText(driveOf(path));
-        emit listDirectoryEntered(path);
+        enterListDirectory();
     }
     // The selection goes first, so that Label10 shows the new directory without the old name.
-    SelState_ = 0;
+    // As at start-up, the state is that after a 次頁: a list that fits one page is not paged past
+    // its end, so 次頁 on a short list does the same whichever way the list was reached.
+    SelState_ = -1;
     clearSelection();
     PageNo_ = 0;
     FillPage();
     Command3->setText(QStringLiteral("Fa選択"));
     refreshSetPath();
+    // Nothing of the old set's figures may stay beside a list that no longer shows it.
+    Label14->hide();
+    clearTallies();
+    setWindowTitle(kCaptionHover);
 }
 
 } // namespace screens

@@ -7,6 +7,7 @@
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/WidthFitting.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -82,8 +83,12 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& place)
 // shown: the member window made hidden at start-up then loads no second Japanese family until it
 // is opened.
 void dressGothicTextBoxes(QLineEdit* codeBox, QLineEdit* passCodeBox) {
-    codeBox->setFont(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 19.2));
-    codeBox->setText(QStringLiteral("ｺｰﾄﾞ"));
+    // The box is narrower than its design text at the design size: the text takes the largest
+    // size that shows it whole, which holds every three-digit code too.
+    const QString designText = QStringLiteral("ｺｰﾄﾞ");
+    codeBox->setFont(ui::fontFittingWidth(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 19.2), designText,
+                                          ui::lineEditTextWidth(*codeBox)));
+    codeBox->setText(designText);
     passCodeBox->setFont(ui::oldFont(QStringLiteral("ＭＳ ゴシック"), 25.8));
     passCodeBox->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
@@ -137,7 +142,7 @@ void MemberWindow::buildControls() {
     Text3->installEventFilter(this);
 
     Label4[1] = makeCaption(this, QStringLiteral("Label4_1"), ui::twipsRect(117, 0, 1183, 130),
-                          QStringLiteral("3字（半角数字）"));
+                            QStringLiteral("3字（半角数字）"));
     QFont small = Label4[1]->font();
     small.setPointSizeF(7.8);
     Label4[1]->setFont(small);
@@ -158,7 +163,7 @@ void MemberWindow::buildControls() {
     });
 
     Label5 = makeCaption(this, QStringLiteral("Label5"), ui::twipsRect(1872, 0, 949, 130),
-                       QStringLiteral("氏名・愛称"));
+                         QStringLiteral("氏名・愛称"));
     registerHelp(Label5, kNewMemberHelp);
 
     Command4 = makeButton(this, QStringLiteral("Command4"), ui::twipsRect(2691, 702, 949, 481),
@@ -272,7 +277,12 @@ void MemberWindow::showEvent(QShowEvent* event) {
         const QSignalBlocker quiet(Text2);
         Text2->clear();
     }
-    move(home_.homeTopLeft());
+}
+
+void MemberWindow::setVisible(bool visible) {
+    if (visible && !isVisible())
+        move(home_.homeTopLeft());
+    QWidget::setVisible(visible);
 }
 
 void MemberWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #include "app/CheckCommand.h"
 #include "core/FileFixtures.h"
 #include "support/QStringPrinter.h"
+#include "support/ShiftJisNames.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -69,16 +70,17 @@ TEST(CheckCommand, DirectoryOfSetsAsJsonWithoutWriting) {
 
     const auto sets = jsonLines(r.output);
     ASSERT_EQ(sets.size(), 3u);
-    EXPECT_EQ(sets[0]["file"].toString(), dir.filePath("OLD.MON")); // by name, upper case first
-    EXPECT_EQ(sets[1]["file"].toString(), dir.filePath("kotoba.mon"));
+    // By name in any letter case, as the home list shows them.
+    EXPECT_EQ(sets[0]["file"].toString(), dir.filePath("kotoba.mon"));
+    EXPECT_EQ(sets[1]["file"].toString(), dir.filePath("OLD.MON"));
     EXPECT_EQ(sets[2]["file"].toString(), dir.filePath("zukei.mon"));
 
-    const QJsonObject old = sets[0];
+    const QJsonObject old = sets[1];
     EXPECT_EQ(old["Taitoru"], QJsonValue(1999)); // an unquoted title stays a number
     EXPECT_EQ(old["Janru"], QJsonValue("一般"));
     EXPECT_EQ(old["Zokusei"], QJsonValue("j24"));
 
-    const QJsonObject kotoba = sets[1];
+    const QJsonObject kotoba = sets[0];
     EXPECT_TRUE(kotoba["messages"].toArray().isEmpty());
     EXPECT_EQ(kotoba["Nmax"], QJsonValue(3));
     EXPECT_EQ(kotoba["Taitoru"], QJsonValue("ことわざ"));
@@ -119,18 +121,32 @@ TEST(CheckCommand, DamagedSetsGiveTheirMessagesAndStatusOne) {
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_TRUE(sets[0]["messages"].toArray().isEmpty());
     const QJsonArray messages = sets[1]["messages"].toArray();
-    ASSERT_EQ(messages.size(), 3);
+    ASSERT_EQ(messages.size(), 1); // a damaged file says its first error only
     EXPECT_EQ(messages[0].toString(), damagedSetMessage(62));
     EXPECT_FALSE(sets[1]["record"].isNull());
 
     const CheckRun text = check({cut});
     EXPECT_EQ(text.status, 1);
     EXPECT_TRUE(text.output.contains("== " + cut)) << text.output.toStdString();
-    EXPECT_EQ(text.output.count("message: " + damagedSetMessage(62)), 3) << text.output.toStdString();
+    EXPECT_EQ(text.output.count("message: " + damagedSetMessage(62)), 1) << text.output.toStdString();
 
     const CheckRun missing = check({dir.filePath("nothere.mon")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.output.contains("message: エラー 53")) << missing.output.toStdString();
+}
+
+TEST(CheckCommand, SetsWithShiftJisNamesAreCheckedWithTheirRecords) {
+    QTemporaryDir dir;
+    copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
+    testing_support::renameToBytes(dir.path(), "kotoba.mon", testing_support::kShiftJisStem + ".mon");
+    testing_support::renameToBytes(dir.path(), "kotoba.000", testing_support::kShiftJisStem + ".000");
+    const CheckRun r = check({"--json", dir.path()});
+    EXPECT_EQ(r.status, 0) << r.output.toStdString();
+    const auto sets = jsonLines(r.output);
+    ASSERT_EQ(sets.size(), 1u) << r.output.toStdString();
+    EXPECT_EQ(sets[0]["file"].toString(), dir.filePath(testing_support::kShiftJisStemText + ".mon"));
+    EXPECT_EQ(sets[0]["Nmax"], QJsonValue(3));
+    EXPECT_EQ(sets[0]["record"].toObject()["Kaisu"], QJsonValue(2));
 }
 
 TEST(CheckCommand, MemberCodeChoosesThePersonalFile) {

@@ -386,6 +386,42 @@ TEST_F(MemberWindowTest, OpeningForgetsTheCheckAndStandsOnTheHomeWindow) {
     EXPECT_EQ(window->pos(), home.topLeft);
 }
 
+TEST_F(MemberWindowTest, TheFirstOpeningIsInPlaceBeforeTheWindowIsShown) {
+    // A window moved once it is on screen is left where the window system first put it.
+    home.topLeft = QPoint(140, 70);
+    QPoint whenShown;
+    struct AtShow : QObject {
+        QPoint* seen = nullptr;
+        bool eventFilter(QObject* w, QEvent* e) override {
+            if (e->type() == QEvent::Show)
+                *seen = static_cast<QWidget*>(w)->pos();
+            return false;
+        }
+    } atShow;
+    atShow.seen = &whenShown;
+    window = std::make_unique<MemberWindow>(d, dialogs, home);
+    window->installEventFilter(&atShow);
+    open();
+    EXPECT_EQ(whenShown, home.topLeft);
+    window->removeEventFilter(&atShow);
+}
+
+TEST_F(MemberWindowTest, TheCodeBoxShowsItsDesignTextAndEveryCodeWhole) {
+    open();
+    auto* code = child<QLineEdit>("Text3");
+    for (const QString& shown : {QStringLiteral("ｺｰﾄﾞ"), QStringLiteral("888"), QStringLiteral("000")}) {
+        code->setText(shown);
+        code->end(false);
+        // A text wider than the box is scrolled to the cursor: its start would then lie left of
+        // the contents. Here it starts inside them, at the box's left margin.
+        const QRect cursor = code->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int start = cursor.center().x() - code->fontMetrics().horizontalAdvance(shown);
+        EXPECT_GE(start, code->contentsRect().left()) << shown.toStdString();
+        EXPECT_LE(start, code->contentsRect().left() + 8) << shown.toStdString();
+    }
+    EXPECT_GE(code->font().pointSizeF(), 12.0); // still the large code box
+}
+
 TEST_F(MemberWindowTest, CodeLeftInTheBoxIsNotTakenAtTheNextOpening) {
     writeTwoMembers();
     open();
