@@ -113,6 +113,7 @@ void Form1::buildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may tick up to 25 ms early
     flashTimer_ = new QTimer(this);
     flashTimer_->setObjectName(QStringLiteral("AnswerFlash"));
     flashTimer_->setSingleShot(true);

@@ -190,6 +190,7 @@ void GameEngine::nextQuestion() {
 
     s.timerRunning = true;
     m_view.timerRunning = true;
+    ++m_view.questionsShown;
     s.FkKaisu[s.Toi] = static_cast<qint16>(d.record.Hkaisu[q] + 1);
     m_view.Label5 = core::plainNumber(s.FkKaisu[s.Toi]);
     m_view.Lab15.clear();
