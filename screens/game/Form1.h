@@ -99,6 +99,7 @@ private:
     // Events and commands (Form1Events.cpp).
     void wireCommands();
     bool handleMouse(QObject* watched, QEvent* event);
+    bool isQuestionCommand(const QObject* watched) const;
     void clickLabel(const QString& name);
     void showNextResultLine();
     void scaleWindow(double factor);
@@ -163,6 +164,7 @@ private:
     std::optional<GameView> shown_;     // the view as last rendered; empty at load
     int flashingButton_ = 0;            // the right answer hidden by the time-out flash
     int resultLineShown_ = 0;           // the result line Label8 shows after its clicks
+    int questionAtPress_ = 0;           // questions shown when Command17 or an answer was pressed
     bool unloaded_ = false;             // left by 「ﾌｧｲﾙ選択」 or the frame's close box
 };
 

@@ -130,8 +130,9 @@ void GameEngine::start() {
     auto& s = m_state;
     if (s.timerRunning) {
         // A pass leaves one tick, so the next tick times the question out. A question whose
-        // time has already run out waits for that tick rather than being left uncommitted.
-        if (s.Zanbyo > 0) {
+        // time has already run out waits for that tick rather than being left uncommitted; a
+        // second pass before that tick changes nothing.
+        if (s.Zanbyo > 0 && !currentLine().endsWith(u'※')) {
             s.Zanbyo = 1;
             currentLine() += QStringLiteral("※");
         }
