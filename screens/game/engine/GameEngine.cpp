@@ -83,6 +83,15 @@ void GameEngine::prepare() {
         m_dialogs.message(QStringLiteral("モードが違います"));
         return;
     }
+    // Every button of the grid shows the answer of a question of its own.
+    if (d.set.Nmax < blockSize()) {
+        m_dialogs.message(
+            QStringLiteral(
+                "問題数が少なすぎます（%1問）。選択肢が%2個のこの問題集は、%2問以上ないと出題できません。")
+                .arg(d.set.Nmax)
+                .arg(blockSize()));
+        return;
+    }
     s.Shutsudai = 8;
     s.Ruikei = 0;
     s.Zangokei = 0;
@@ -149,12 +158,6 @@ void GameEngine::nextQuestion() {
     auto& s = m_state;
     const int N = d.set.Nmax;
     const int B = blockSize();
-    if (B < 1 || N < B) {
-        // The set is smaller than the grid: nothing can be shown and the game cannot go on.
-        s.Kiten = -1;
-        m_view.Command17Enabled = false;
-        return;
-    }
     s.Kiten = static_cast<qint16>(core::Int((N - B) * m_random()));
     setAllAnswersEnabled(true);
     s.Ayamari = 0;
