@@ -158,14 +158,23 @@ private:
     QAction* awase480 = nullptr;
     QAction* Fontload = nullptr;
 
+    // What an answer button's font was last fitted to.
+    struct FittedCaption {
+        QString caption;
+        QSizeF twips;
+        QString family;
+        bool operator==(const FittedCaption&) const = default;
+    };
+
     QSizeF frame1Twips_;                // Frame1's size as the layout computed it
     ButtonArray<QSizeF> buttonTwips_{}; // each answer button's size as computed
-    QString answerFontFamily_;          // font name of Command1, Text1 and Text3
-    std::optional<GameView> shown_;     // the view as last rendered; empty at load
-    int flashingButton_ = 0;            // the right answer hidden by the time-out flash
-    int resultLineShown_ = 0;           // the result line Label8 shows after its clicks
-    int questionAtPress_ = 0;           // questions shown when Command17 or an answer was pressed
-    bool unloaded_ = false;             // left by 「ﾌｧｲﾙ選択」 or the frame's close box
+    ButtonArray<FittedCaption> fittedCaptions_{};
+    QString answerFontFamily_;      // font name of Command1, Text1 and Text3
+    std::optional<GameView> shown_; // the view as last rendered; empty at load
+    int flashingButton_ = 0;        // the right answer hidden by the time-out flash
+    int resultLineShown_ = 0;       // the result line Label8 shows after its clicks
+    int questionAtPress_ = 0;       // questions shown when Command17 or an answer was pressed
+    bool unloaded_ = false;         // left by 「ﾌｧｲﾙ選択」 or the frame's close box
 };
 
 } // namespace screens
