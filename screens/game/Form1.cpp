@@ -147,6 +147,10 @@ void Form1::buildFrame1(QWidget* central) {
     look::setColours(Text3, look::kWindowBack, look::kYellow);
     Text3->hide();
     watch(Text3, false);
+    // The boxes take the focus only when clicked: focus handed on from a control that is hidden
+    // or disabled (Command17 at the end of a game, Text2 at ＯＫ) would otherwise land in them.
+    Text2->setFocusPolicy(Qt::ClickFocus);
+    Text3->setFocusPolicy(Qt::ClickFocus);
 }
 
 // The numeric meters: a top row for this question, a bottom row for the whole set, and the
