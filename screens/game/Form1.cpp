@@ -55,6 +55,7 @@ Form1::Form1(core::SharedData& data, core::Dialogs& dialogs, GameEngine::RandomS
     buildControls();
     buildMenu();
     wireCommands();
+    buildKeys();
     load();
 }
 
@@ -75,6 +76,7 @@ void Form1::buildControls() {
     Text1->setFont(ui::oldFont(look::kAnswerFont, 16.8));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFocusPolicy(Qt::ClickFocus); // the keys of the game reach the window, not the box
 
     Label10 = look::label(central, QStringLiteral("Label10"), QStringLiteral("残問数/問題"), 7.8);
     look::place(Label10, 0, 0, 1092, 252);
@@ -283,6 +285,7 @@ void Form1::load() {
     shown_.reset();
     unloaded_ = false;
     render();
+    setWindowTitle(kKeyHelp);
 }
 
 void Form1::restoreGamePlacement() {

@@ -112,6 +112,12 @@ private:
     void leaveForFileSelection();
     void endProgram();
 
+    // Play by keyboard (Form1Keys.cpp).
+    static const QString kKeyHelp; // the help line at load
+    void buildKeys();
+    void answerByKey(int position);
+    void goOnByKey();
+
     // Rendering the engine's view (Form1Render.cpp).
     void render();
     void renderAnswerButtons();
