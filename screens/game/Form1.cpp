@@ -253,6 +253,8 @@ void Form1::buildMenu() {
     awase400 = item("awase400", QStringLiteral("400"));
     awase480 = item("awase480", QStringLiteral("480"));
     Fontload = item("Fontload", QStringLiteral("Font選択"));
+    mute = item("mute", QString());
+    showMuteCaption();
 }
 
 // Controls with a help text follow the mouse; the others are only watched for clicks, focus and keys.

@@ -30,7 +30,7 @@ namespace screens {
 // Object names are the control names; an element of a control array is named Name_index:
 // Command1_0..Command1_81, Lab11_0..Lab11_5, Lab12_0..Lab12_2, Lab13_0..Lab13_2,
 // Label3_0..Label3_2, Label4_0..Label4_2, ComA1_1..ComA1_8. The menu bar's actions are dd1, g13,
-// g_end, awase400, awase480 and Fontload; the game tick is the QTimer Timer1.
+// g_end, awase400, awase480, Fontload and mute; the game tick is the QTimer Timer1.
 //
 // Sizes are twips. The window's width and height are those of the old window's outer frame:
 // the Qt window (menu bar included) plus the caption and borders the old system drew around it.
@@ -105,6 +105,8 @@ private:
     void scaleWindow(double factor);
     void setWindowPreset(double heightTwips);
     void applyChosenFont();
+    void switchBeeps();
+    void showMuteCaption();
     void fitQuestionText();
     void filterMemberNameKey(QKeyEvent* event);
     WindowPlacements placements() const;
@@ -163,6 +165,7 @@ private:
     QAction* awase400 = nullptr;
     QAction* awase480 = nullptr;
     QAction* Fontload = nullptr;
+    QAction* mute = nullptr; // switches the beeps off and on
 
     // What an answer button's font was last fitted to.
     struct FittedCaption {

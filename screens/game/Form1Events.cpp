@@ -65,6 +65,7 @@ void Form1::wireCommands() {
     connect(g_end, &QAction::triggered, this, &Form1::endProgram);
     connect(awase400, &QAction::triggered, this, [this] { setWindowPreset(6000); });
     connect(awase480, &QAction::triggered, this, [this] { setWindowPreset(7220); });
+    connect(mute, &QAction::triggered, this, &Form1::switchBeeps);
     connect(Fontload, &QAction::triggered, this, [this] {
         setWindowTitle(kFontCommandCaption);
         emit fontWindowRequested();
@@ -189,6 +190,16 @@ void Form1::applyChosenFont() {
         look::setFamily(control, answerFontFamily_);
     look::setFamily(Text3, answerFontFamily_);
     look::setFamily(Text1, answerFontFamily_);
+}
+
+void Form1::switchBeeps() {
+    dialogs_.setBeepsMuted(!dialogs_.beepsMuted());
+    showMuteCaption();
+}
+
+// The entry names what it will do.
+void Form1::showMuteCaption() {
+    mute->setText(dialogs_.beepsMuted() ? QStringLiteral("音を出す") : QStringLiteral("音を消す"));
 }
 
 void Form1::fitQuestionText() {
