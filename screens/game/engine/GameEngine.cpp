@@ -84,7 +84,7 @@ void GameEngine::prepare() {
         return;
     }
     // Every button of the grid shows the answer of a question of its own.
-    if (d.set.Nmax < blockSize()) {
+    if (blockSize() < 1 || d.set.Nmax < blockSize()) {
         m_dialogs.message(
             QStringLiteral(
                 "問題数が少なすぎます（%1問）。選択肢が%2個のこの問題集は、%2問以上ないと出題できません。")
