@@ -55,6 +55,7 @@ Form1::Form1(core::SharedData& data, core::Dialogs& dialogs, GameEngine::RandomS
     buildControls();
     buildMenu();
     wireCommands();
+    buildKeys();
     load();
 }
 
@@ -75,6 +76,7 @@ void Form1::buildControls() {
     Text1->setFont(ui::oldFont(look::kAnswerFont, 16.8));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFocusPolicy(Qt::ClickFocus); // the keys of the game reach the window, not the box
 
     Label10 = look::label(central, QStringLiteral("Label10"), QStringLiteral("残問数/問題"), 7.8);
     look::place(Label10, 0, 0, 1092, 252);
@@ -113,6 +115,7 @@ void Form1::buildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may tick up to 25 ms early
     flashTimer_ = new QTimer(this);
     flashTimer_->setObjectName(QStringLiteral("AnswerFlash"));
     flashTimer_->setSingleShot(true);
@@ -146,6 +149,10 @@ void Form1::buildFrame1(QWidget* central) {
     look::setColours(Text3, look::kWindowBack, look::kYellow);
     Text3->hide();
     watch(Text3, false);
+    // The boxes take the focus only when clicked: focus handed on from a control that is hidden
+    // or disabled (Command17 at the end of a game, Text2 at ＯＫ) would otherwise land in them.
+    Text2->setFocusPolicy(Qt::ClickFocus);
+    Text3->setFocusPolicy(Qt::ClickFocus);
 }
 
 // The numeric meters: a top row for this question, a bottom row for the whole set, and the
@@ -246,6 +253,8 @@ void Form1::buildMenu() {
     awase400 = item("awase400", QStringLiteral("400"));
     awase480 = item("awase480", QStringLiteral("480"));
     Fontload = item("Fontload", QStringLiteral("Font選択"));
+    mute = item("mute", QString());
+    showMuteCaption();
 }
 
 // Controls with a help text follow the mouse; the others are only watched for clicks, focus and keys.
@@ -270,7 +279,6 @@ void Form1::load() {
     frame1Twips_ = {9490, 4329};
     look::place(Frame1, 0, 1638, frame1Twips_.width(), frame1Twips_.height());
     layOutGrid(0);
-    text1Points_ = {6972 / 20.0, 852 / 20.0};
 
     Timer1->stop();
     flashTimer_->stop();
@@ -279,6 +287,7 @@ void Form1::load() {
     shown_.reset();
     unloaded_ = false;
     render();
+    setWindowTitle(kKeyHelp);
 }
 
 void Form1::restoreGamePlacement() {

@@ -30,7 +30,7 @@ namespace screens {
 // Object names are the control names; an element of a control array is named Name_index:
 // Command1_0..Command1_81, Lab11_0..Lab11_5, Lab12_0..Lab12_2, Lab13_0..Lab13_2,
 // Label3_0..Label3_2, Label4_0..Label4_2, ComA1_1..ComA1_8. The menu bar's actions are dd1, g13,
-// g_end, awase400, awase480 and Fontload; the game tick is the QTimer Timer1.
+// g_end, awase400, awase480, Fontload and mute; the game tick is the QTimer Timer1.
 //
 // Sizes are twips. The window's width and height are those of the old window's outer frame:
 // the Qt window (menu bar included) plus the caption and borders the old system drew around it.
@@ -99,17 +99,26 @@ private:
     // Events and commands (Form1Events.cpp).
     void wireCommands();
     bool handleMouse(QObject* watched, QEvent* event);
+    bool isQuestionCommand(const QObject* watched) const;
     void clickLabel(const QString& name);
     void showNextResultLine();
     void scaleWindow(double factor);
     void setWindowPreset(double heightTwips);
     void applyChosenFont();
+    void switchBeeps();
+    void showMuteCaption();
     void fitQuestionText();
     void filterMemberNameKey(QKeyEvent* event);
     WindowPlacements placements() const;
     HomeScreenState homeScreenState() const;
     void leaveForFileSelection();
     void endProgram();
+
+    // Play by keyboard (Form1Keys.cpp).
+    static const QString kKeyHelp; // the help line at load
+    void buildKeys();
+    void answerByKey(int position);
+    void goOnByKey();
 
     // Rendering the engine's view (Form1Render.cpp).
     void render();
@@ -156,15 +165,25 @@ private:
     QAction* awase400 = nullptr;
     QAction* awase480 = nullptr;
     QAction* Fontload = nullptr;
+    QAction* mute = nullptr; // switches the beeps off and on
+
+    // What an answer button's font was last fitted to.
+    struct FittedCaption {
+        QString caption;
+        QSizeF twips;
+        QString family;
+        bool operator==(const FittedCaption&) const = default;
+    };
 
     QSizeF frame1Twips_;                // Frame1's size as the layout computed it
     ButtonArray<QSizeF> buttonTwips_{}; // each answer button's size as computed
-    QSizeF text1Points_;                // Text1's size in points, taken at load
-    QString answerFontFamily_;          // font name of Command1, Text1 and Text3
-    std::optional<GameView> shown_;     // the view as last rendered; empty at load
-    int flashingButton_ = 0;            // the right answer hidden by the time-out flash
-    int resultLineShown_ = 0;           // the result line Label8 shows after its clicks
-    bool unloaded_ = false;             // left by 「ﾌｧｲﾙ選択」 or the frame's close box
+    ButtonArray<FittedCaption> fittedCaptions_{};
+    QString answerFontFamily_;      // font name of Command1, Text1 and Text3
+    std::optional<GameView> shown_; // the view as last rendered; empty at load
+    int flashingButton_ = 0;        // the right answer hidden by the time-out flash
+    int resultLineShown_ = 0;       // the result line Label8 shows after its clicks
+    int questionAtPress_ = 0;       // questions shown when Command17 or an answer was pressed
+    bool unloaded_ = false;         // left by 「ﾌｧｲﾙ選択」 or the frame's close box
 };
 
 } // namespace screens

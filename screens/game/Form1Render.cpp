@@ -98,7 +98,8 @@ void Form1::render() {
 }
 
 // Captions, state and the fitted font of each answer button. A button without a text to fit
-// takes the height rule alone.
+// takes the height rule alone; no caption is larger than its button shows whole. A button is
+// fitted again only when its caption, size or font name changed, so that a tick measures nothing.
 void Form1::renderAnswerButtons() {
     const GameView& v = engine_.view();
     for (int k = 1; k <= kMaxButtons; ++k) {
@@ -111,13 +112,17 @@ void Form1::renderAnswerButtons() {
             setShown(button, shown.visible);
         if (!shown.visible)
             continue;
+        const FittedCaption wanted{shown.caption, buttonTwips_[k], button->font().family()};
+        if (fittedCaptions_[k] == wanted)
+            continue;
         const double size =
             ui::answerFontSize(shown.fitText, buttonTwips_[k].width(), buttonTwips_[k].height());
-        if (size > 0 && button->font().pointSizeF() != size) {
+        if (size > 0) {
             QFont font = button->font();
-            font.setPointSizeF(size);
+            font.setPointSizeF(ui::sizeShowingWhole(button, shown.caption, size));
             button->setFont(font);
         }
+        fittedCaptions_[k] = wanted;
     }
 }
 
@@ -140,10 +145,14 @@ void Form1::renderCaption() {
         setWindowTitle(*caption);
 }
 
-// Timer1 runs exactly while the engine says so, and never on a window that was left.
+// Timer1 runs exactly while the engine says so, and never on a window that was left. Every
+// question gets its whole first tick: a right answer starts the next question within the same
+// event, so the timer is started again rather than left running.
 void Form1::syncTimer() {
-    const bool run = engine_.view().timerRunning && !unloaded_;
-    if (run && !Timer1->isActive())
+    const GameView& v = engine_.view();
+    const bool run = v.timerRunning && !unloaded_;
+    const bool newQuestion = shown_ && shown_->questionsShown != v.questionsShown;
+    if (run && (!Timer1->isActive() || newQuestion))
         Timer1->start();
     else if (!run && Timer1->isActive())
         Timer1->stop();

@@ -79,8 +79,17 @@ void GameEngine::prepare() {
     m_view.Frame4Visible = false;
     s.Sumi = 0;
     // The four text kinds play alike: 60 ticks per question, the text shown at once.
-    if (!isTextSetLetter(d.set.ShuPat.left(1))) {
+    if (!isTextSetLetter(d.set.KindLetter)) {
         m_dialogs.message(QStringLiteral("モードが違います"));
+        return;
+    }
+    // Every button of the grid shows the answer of a question of its own.
+    if (blockSize() < 1 || d.set.Nmax < blockSize()) {
+        m_dialogs.message(
+            QStringLiteral(
+                "問題数が少なすぎます（%1問）。選択肢が%2個のこの問題集は、%2問以上ないと出題できません。")
+                .arg(d.set.Nmax)
+                .arg(blockSize()));
         return;
     }
     s.Shutsudai = 8;
@@ -130,8 +139,9 @@ void GameEngine::start() {
     auto& s = m_state;
     if (s.timerRunning) {
         // A pass leaves one tick, so the next tick times the question out. A question whose
-        // time has already run out waits for that tick rather than being left uncommitted.
-        if (s.Zanbyo > 0) {
+        // time has already run out waits for that tick rather than being left uncommitted; a
+        // second pass before that tick changes nothing.
+        if (s.Zanbyo > 0 && !currentLine().endsWith(u'※')) {
             s.Zanbyo = 1;
             currentLine() += QStringLiteral("※");
         }
@@ -148,12 +158,6 @@ void GameEngine::nextQuestion() {
     auto& s = m_state;
     const int N = d.set.Nmax;
     const int B = blockSize();
-    if (B < 1 || N < B) {
-        // The set is smaller than the grid: nothing can be shown and the game cannot go on.
-        s.Kiten = -1;
-        m_view.Command17Enabled = false;
-        return;
-    }
     s.Kiten = static_cast<qint16>(core::Int((N - B) * m_random()));
     setAllAnswersEnabled(true);
     s.Ayamari = 0;
@@ -190,6 +194,7 @@ void GameEngine::nextQuestion() {
 
     s.timerRunning = true;
     m_view.timerRunning = true;
+    ++m_view.questionsShown;
     s.FkKaisu[s.Toi] = static_cast<qint16>(d.record.Hkaisu[q] + 1);
     m_view.Label5 = core::plainNumber(s.FkKaisu[s.Toi]);
     m_view.Lab15.clear();
