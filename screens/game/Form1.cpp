@@ -270,7 +270,6 @@ void Form1::load() {
     frame1Twips_ = {9490, 4329};
     look::place(Frame1, 0, 1638, frame1Twips_.width(), frame1Twips_.height());
     layOutGrid(0);
-    text1Points_ = {6972 / 20.0, 852 / 20.0};
 
     Timer1->stop();
     flashTimer_->stop();

@@ -159,7 +159,6 @@ private:
 
     QSizeF frame1Twips_;                // Frame1's size as the layout computed it
     ButtonArray<QSizeF> buttonTwips_{}; // each answer button's size as computed
-    QSizeF text1Points_;                // Text1's size in points, taken at load
     QString answerFontFamily_;          // font name of Command1, Text1 and Text3
     std::optional<GameView> shown_;     // the view as last rendered; empty at load
     int flashingButton_ = 0;            // the right answer hidden by the time-out flash

@@ -175,7 +175,7 @@ void Form1::applyChosenFont() {
 }
 
 void Form1::fitQuestionText() {
-    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, text1Points_);
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1);
     if (!fit.caption.isEmpty())
         setWindowTitle(fit.caption);
     if (fit.beep)

@@ -79,7 +79,7 @@ void GameEngine::prepare() {
     m_view.Frame4Visible = false;
     s.Sumi = 0;
     // The four text kinds play alike: 60 ticks per question, the text shown at once.
-    if (!isTextSetLetter(d.set.ShuPat.left(1))) {
+    if (!isTextSetLetter(d.set.KindLetter)) {
         m_dialogs.message(QStringLiteral("モードが違います"));
         return;
     }
