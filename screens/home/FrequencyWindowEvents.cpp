@@ -123,7 +123,7 @@ void FrequencyWindow::setRowText(int i, const QString& text) {
 }
 
 void FrequencyWindow::FitText(int i) {
-    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1[i], ui::sizeInPoints(Text1[i]));
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1[i]);
     if (!fit.caption.isEmpty())
         setWindowTitle(fit.caption);
     if (fit.beep)
