@@ -99,8 +99,8 @@ QString latestResultCaption(const QString& trail) {
         frequency = newest.left(3);
         seconds = secondsText(digitsValue(newest.mid(3, 2)));
     }
-    return QStringLiteral("最終成績  :  頻度=  ") + frequency + QStringLiteral("    /     解答時間=  ") + seconds +
-           QStringLiteral("秒");
+    return QStringLiteral("最終成績  :  頻度=  ") + frequency + QStringLiteral("    /     解答時間=  ") +
+           seconds + QStringLiteral("秒");
 }
 
 QString trailGraphTip(const QString& trail, qint16 Hkaisu, double y, double height) {
@@ -113,8 +113,9 @@ QString trailGraphTip(const QString& trail, qint16 Hkaisu, double y, double heig
     if (n <= 0 || r < 1 || r > 2 * kSlots)
         return kGraphExplanation;
     const int at = kEntryLength * (j - 1);
-    return QStringLiteral("第 ") + QString::number(n) + QStringLiteral(" 回目出題成績 　　　 頻度(左ｸﾞﾗﾌ)=　") +
-           s.mid(at, 3) + QStringLiteral(" 　　　 解答時間(右ｸﾞﾗﾌ)=　") + secondsText(digitsValue(s.mid(at + 3, 2))) +
+    return QStringLiteral("第 ") + QString::number(n) +
+           QStringLiteral(" 回目出題成績 　　　 頻度(左ｸﾞﾗﾌ)=　") + s.mid(at, 3) +
+           QStringLiteral(" 　　　 解答時間(右ｸﾞﾗﾌ)=　") + secondsText(digitsValue(s.mid(at + 3, 2))) +
            QStringLiteral(" 秒");
 }
 
@@ -122,13 +123,18 @@ QString rankListText(const core::SharedData& d) {
     QString text;
     for (int r = 1; r <= d.set.Nmax; ++r) {
         const int q = d.strategy.Hjun[r];
-        text += QStringLiteral(" %1位=%2(頻度%3)=%4").arg(r).arg(q).arg(d.record.Hhindo[q]).arg(d.record.Hsettei[q]);
+        text += QStringLiteral(" %1位=%2(頻度%3)=%4")
+                    .arg(r)
+                    .arg(q)
+                    .arg(d.record.Hhindo[q])
+                    .arg(d.record.Hsettei[q]);
     }
     return text;
 }
 
 QString bandCountsText(const core::StrategyData& s) {
-    return QStringLiteral("頻度3以内%1問 頻度7以内%2問 頻度15以内%3問 頻度45以内%4問 頻度99以内%5問 頻度100以内%6問")
+    return QStringLiteral(
+               "頻度3以内%1問 頻度7以内%2問 頻度15以内%3問 頻度45以内%4問 頻度99以内%5問 頻度100以内%6問")
         .arg(s.Ken3)
         .arg(s.Ken7)
         .arg(s.Ken15)

@@ -95,14 +95,16 @@ void setFittedText(QLabel* label, const QString& text, double designSize) {
 
 } // namespace
 
-FrequencyWindow::FrequencyWindow(core::SharedData& d, core::Dialogs& dialogs, FrequencyWindowPlace& remembered,
-                                 QWidget* parent)
+FrequencyWindow::FrequencyWindow(core::SharedData& d, core::Dialogs& dialogs,
+                                 FrequencyWindowPlace& remembered, QWidget* parent)
     : QWidget(parent), d_(d), dialogs_(dialogs), remembered_(remembered), pages_(d) {
     setObjectName(QStringLiteral("FrequencyWindow"));
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui::setColours(this, kBrown, std::nullopt);
+    // Below the 400-line window the rows are too small for their texts to be read.
+    setMinimumSize(ui::twipsSize(layout::kSmallSize.width(), layout::kSmallSize.height()));
     watch(this);
     buildTopRow();
     buildRows();
@@ -147,9 +149,11 @@ void FrequencyWindow::buildTopRow() {
     place(Label4, 9594, 0, 598, 247);
     ui::setColours(Label4, std::nullopt, Qt::white);
     watch(Label4);
-    const std::array<std::pair<QPushButton**, const char*>, 5> strategyButtons{
-        {{&Command4, "Command4"}, {&Command7, "Command7"}, {&Command8, "Command8"}, {&Command9, "Command9"},
-         {&Command10, "Command10"}}};
+    const std::array<std::pair<QPushButton**, const char*>, 5> strategyButtons{{{&Command4, "Command4"},
+                                                                                {&Command7, "Command7"},
+                                                                                {&Command8, "Command8"},
+                                                                                {&Command9, "Command9"},
+                                                                                {&Command10, "Command10"}}};
     static constexpr std::array<const char16_t*, 5> kStrategyCaptions{u"広", u"弱", u"標", u"集", u"仕"};
     static constexpr std::array<double, 5> kStrategyLefts{10200, 10530, 10881, 11232, 11583};
     for (std::size_t s = 0; s < strategyButtons.size(); ++s) {
@@ -189,10 +193,12 @@ void FrequencyWindow::buildRows() {
 
         Command1[i] = newButton(Picture1, elementName("Command1", i), QString(), 9);
 
-        Label8[i] = newLabel(Picture1, elementName("Label8", i), QString(), 9, Qt::AlignRight | Qt::AlignVCenter);
+        Label8[i] =
+            newLabel(Picture1, elementName("Label8", i), QString(), 9, Qt::AlignRight | Qt::AlignVCenter);
         ui::setColours(Label8[i], std::nullopt, kYellow);
         watch(Label8[i]);
-        Label1[i] = newLabel(Picture1, elementName("Label1", i), QString(), 18, Qt::AlignRight | Qt::AlignVCenter);
+        Label1[i] =
+            newLabel(Picture1, elementName("Label1", i), QString(), 18, Qt::AlignRight | Qt::AlignVCenter);
         ui::setColours(Label1[i], std::nullopt, kOrange);
         watch(Label1[i]);
     }
@@ -240,7 +246,8 @@ void FrequencyWindow::ResizeAdjust() {
 }
 
 void FrequencyWindow::LayoutRows() {
-    const layout::Rows rows = layout::rows(QSizeF(ui::toTwips(Picture1->width()), ui::toTwips(Picture1->height())));
+    const layout::Rows rows =
+        layout::rows(QSizeF(ui::toTwips(Picture1->width()), ui::toTwips(Picture1->height())));
     for (int i = 1; i <= FrequencyPages::kRows; ++i) {
         const layout::RowPlaces at = layout::rowPlaces(rows, i);
         place(Text1[i], at.text);

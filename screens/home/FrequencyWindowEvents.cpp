@@ -1,8 +1,8 @@
 // The per-question window's rows, its commands and the help texts the mouse brings up.
 #include "screens/home/FrequencyWindow.h"
 
-#include "core/QuestionSetFile.h"
 #include "core/PersonalFile.h"
+#include "core/QuestionSetFile.h"
 #include "core/Strategies.h"
 #include "screens/home/FrequencyLayout.h"
 #include "screens/home/FrequencyRows.h"
@@ -29,7 +29,8 @@ const QString kTooFewAskable =
 // Help texts of the controls whose text never changes.
 QString fixedHelpText(const QString& name) {
     if (name == u"Label4")
-        return QStringLiteral("右ﾎﾞﾀﾝでの変更不可。攻略法の変更はﾌｧｲﾙ選択画面で行って下さい｡[ﾏﾆｭｱﾙ]時のみ有効です。");
+        return QStringLiteral(
+            "右ﾎﾞﾀﾝでの変更不可。攻略法の変更はﾌｧｲﾙ選択画面で行って下さい｡[ﾏﾆｭｱﾙ]時のみ有効です。");
     if (name == u"Label9")
         return QStringLiteral("ここをクリックすると、４００ﾗｲﾝの窓に変更できます");
     if (name == u"Label10")
@@ -52,12 +53,14 @@ void FrequencyWindow::wireCommands() {
         connect(Picture2[i], &ui::PictureBox::mouseMoved, this, [this, i](QPoint at) {
             const int q = pages_.questionAt(i);
             if (q != 0)
-                setWindowTitle(trailGraphTip(d_.record.Hrireki[q], d_.record.Hkaisu[q], at.y(), Picture2[i]->height()));
+                setWindowTitle(
+                    trailGraphTip(d_.record.Hrireki[q], d_.record.Hkaisu[q], at.y(), Picture2[i]->height()));
         });
-        connect(Picture2[i], &ui::PictureBox::mouseReleased, this, [this, i](QPoint at, Qt::MouseButton button) {
-            if (button == Qt::LeftButton && Picture2[i]->rect().contains(at))
-                showFigure(i);
-        });
+        connect(Picture2[i], &ui::PictureBox::mouseReleased, this,
+                [this, i](QPoint at, Qt::MouseButton button) {
+                    if (button == Qt::LeftButton && Picture2[i]->rect().contains(at))
+                        showFigure(i);
+                });
     }
     for (int k = 0; k < 3; ++k)
         connect(Command6[k], &QPushButton::clicked, this, [this, k] {
@@ -93,7 +96,8 @@ void FrequencyWindow::FillRows() {
 // A row beyond the last question shows nothing at all.
 void FrequencyWindow::DrawRow(int i) {
     const int q = pages_.questionAt(i);
-    for (QWidget* control : std::initializer_list<QWidget*>{Text1[i], Picture2[i], Command1[i], Label8[i], Label1[i]})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Text1[i], Picture2[i], Command1[i], Label8[i], Label1[i]})
         control->setVisible(q != 0);
     if (q == 0) {
         setRowText(i, QString());
@@ -104,7 +108,7 @@ void FrequencyWindow::DrawRow(int i) {
     }
     const core::PersonalRecord& r = d_.record;
     core::SplitFigureSuffix(d_.set, d_.set.Mondai[q], 0);
-    setRowText(i, d_.set.Zbun);
+    setRowText(i, ui::asBoxText(d_.set.Zbun));
     Picture2[i]->setBackgroundColor(settingGraphColour(r.Hsettei[q]));
     Picture2[i]->clear();
     Command1[i]->setText(settingCaption(r.Hsettei[q]));
@@ -165,9 +169,9 @@ void FrequencyWindow::showFigure(int i) {
     const int q = pages_.questionAt(i);
     if (q == 0)
         return;
-    core::SplitFigureSuffix(d_.set, d_.set.Mondai[q], -1,
-                            {[this, q](const QString&) { emit figureRequested(q); },
-                             [this] { emit figureHideRequested(); }});
+    core::SplitFigureSuffix(
+        d_.set, d_.set.Mondai[q], -1,
+        {[this, q](const QString&) { emit figureRequested(q); }, [this] { emit figureHideRequested(); }});
 }
 
 void FrequencyWindow::CloseAdjust() {
@@ -271,7 +275,8 @@ void FrequencyWindow::clicked(QWidget* control) {
         setSizeTwips(frequency_layout::kSmallSize);
     } else if (control == Label10) {
         const QSizeF size = sizeTwips();
-        setSizeTwips({size.width() * frequency_layout::kWidthGrowth, size.height() * frequency_layout::kHeightGrowth});
+        setSizeTwips(
+            {size.width() * frequency_layout::kWidthGrowth, size.height() * frequency_layout::kHeightGrowth});
     } else if (const int row = std::max(rowOf(Label1, control), rowOf(Label8, control)); row != 0) {
         showFigure(row);
     }
