@@ -125,17 +125,24 @@ TEST(FrequencyRows, SettingCaptionsAndGraphColours) {
 // 90 wide; slot j lies between (2j - 1)v and (2j + 1)v.
 const QSizeF kGraph(300, 220);
 
+// The boxes of a graph, in drawing order.
+void expectBoxes(const std::vector<GraphBox>& boxes, const std::vector<GraphBox>& expected) {
+    ASSERT_EQ(boxes.size(), expected.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        EXPECT_EQ(boxes[k].rect, expected[k].rect) << k;
+        EXPECT_EQ(boxes[k].color, expected[k].color) << k;
+    }
+}
+
 TEST(FrequencyRows, ANeverAskedQuestionHasOnlyTheScales) {
-    const std::vector<GraphBox> boxes = screens::trailGraphBoxes(QString(), kGraph);
-    ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_EQ(boxes[0].rect, QRectF(10, 10, 120, 200));
-    EXPECT_EQ(boxes[0].color, kBlue);
-    EXPECT_EQ(boxes[1].rect, QRectF(130, 10, 60, 200));
-    EXPECT_EQ(boxes[1].color, kCyan);
-    EXPECT_EQ(boxes[2].rect, QRectF(200, 10, 30, 200));
-    EXPECT_EQ(boxes[2].color, kBlue);
-    EXPECT_EQ(boxes[3].rect, QRectF(230, 10, 60, 200));
-    EXPECT_EQ(boxes[3].color, kCyan);
+    // Frequency 0..100 blue, 100..150 cyan; time 0..10 ticks blue, 10..30 cyan; from v to 21v.
+    const std::vector<GraphBox> scales{
+        {QRectF(10, 10, 120, 200), kBlue},
+        {QRectF(130, 10, 60, 200), kCyan},
+        {QRectF(200, 10, 30, 200), kBlue},
+        {QRectF(230, 10, 60, 200), kCyan},
+    };
+    expectBoxes(screens::trailGraphBoxes(QString(), kGraph), scales);
     EXPECT_EQ(screens::latestFrequencyText(QString()), "100");
     EXPECT_EQ(screens::questionAndTimesText(1, 0), "1     0回目");
 }
@@ -143,20 +150,15 @@ TEST(FrequencyRows, ANeverAskedQuestionHasOnlyTheScales) {
 TEST(FrequencyRows, TheNewestAnswerIsAtTheBottomAndOverflowIsRed) {
     // Two answers: 75 with 50 ticks left (10 ticks taken), then 200 with 10 left (50 taken).
     const std::vector<GraphBox> boxes = screens::trailGraphBoxes(QStringLiteral("0755020010"), kGraph);
-    const std::vector<GraphBox> bars(boxes.begin() + 4, boxes.end());
-    const std::vector<GraphBox> expected{
-        {QRectF(10, 170, 90, 20), kOrange},  // slot 9: 75 of 150
-        {QRectF(200, 170, 30, 20), kOrange}, // 10 of 30 ticks
-        {QRectF(10, 190, 180, 20), kOrange}, // slot 10: 200, full orange ...
-        {QRectF(10, 190, 60, 20), kRed},     // ... and the 50 above 150 in red
-        {QRectF(200, 190, 90, 20), kOrange}, // 50 ticks, full orange ...
-        {QRectF(200, 190, 60, 20), kRed},    // ... and 20 above 30 in red
-    };
-    ASSERT_EQ(bars.size(), expected.size());
-    for (std::size_t k = 0; k < bars.size(); ++k) {
-        EXPECT_EQ(bars[k].rect, expected[k].rect) << k;
-        EXPECT_EQ(bars[k].color, expected[k].color) << k;
-    }
+    expectBoxes(std::vector<GraphBox>(boxes.begin() + 4, boxes.end()),
+                {
+                    {QRectF(10, 170, 90, 20), kOrange},  // slot 9: 75 of 150
+                    {QRectF(200, 170, 30, 20), kOrange}, // 10 of 30 ticks
+                    {QRectF(10, 190, 180, 20), kOrange}, // slot 10: 200, full orange ...
+                    {QRectF(10, 190, 60, 20), kRed},     // ... and the 50 above 150 in red
+                    {QRectF(200, 190, 90, 20), kOrange}, // 50 ticks, full orange ...
+                    {QRectF(200, 190, 60, 20), kRed},    // ... and the 20 above 30 in red
+                });
     EXPECT_EQ(screens::latestFrequencyText(QStringLiteral("0755020010")), "200");
 }
 
