@@ -2,6 +2,8 @@
 
 #include "core/Arithmetic.h"
 
+#include <algorithm>
+
 namespace screens {
 
 namespace {
