@@ -22,7 +22,6 @@ namespace layout = frequency_layout;
 namespace {
 
 const QString kDesignFont = QStringLiteral("標準明朝");
-const QString kCaption = QStringLiteral("各問:頻度確認･調整");
 
 const QColor kBrown(128, 64, 0);
 const QColor kDarkCyan(0, 128, 128);
@@ -99,7 +98,7 @@ FrequencyWindow::FrequencyWindow(core::SharedData& d, core::Dialogs& dialogs,
                                  FrequencyWindowPlace& remembered, QWidget* parent)
     : QWidget(parent), d_(d), dialogs_(dialogs), remembered_(remembered), pages_(d) {
     setObjectName(QStringLiteral("FrequencyWindow"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kFrequencyWindowCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui::setColours(this, kBrown, std::nullopt);

@@ -22,6 +22,8 @@ namespace frequency_layout {
 struct Rows;
 }
 
+inline const QString kFrequencyWindowCaption = QStringLiteral("各問:頻度確認･調整");
+
 // Where the per-question window stood when 終了 last closed it, in twips: kept by
 // the app for the rest of the program run, both sizes 0 until then.
 struct FrequencyWindowPlace {

@@ -22,7 +22,6 @@ namespace screens {
 
 namespace {
 
-const QString kCaption = QStringLiteral("各問:頻度確認･調整");
 const QString kStrategyCaption =
     QStringLiteral("攻略法の変更はﾌｧｲﾙ選択画面で行って下さい｡[ﾏﾆｭｱﾙ]時のみ有効です。");
 const QString kTooFewAskable =
@@ -254,7 +253,7 @@ bool FrequencyWindow::handleMouse(QObject* watched, QEvent* event) {
 
 void FrequencyWindow::mouseRests(QWidget* control) {
     if (control == this || control == Picture1) {
-        setWindowTitle(kCaption);
+        setWindowTitle(kFrequencyWindowCaption);
         emit figureHideRequested();
         return;
     }
