@@ -5,7 +5,6 @@
 #include "screens/game/Form1Look.h"
 
 #include "ui/AnswerFitting.h"
-#include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
@@ -15,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace screens {
@@ -41,6 +41,13 @@ void setBackColour(QWidget* control, quint32 bbggrr) {
         look::setColours(control, bbggrr, std::nullopt);
 }
 
+// Question texts from the files break lines with CR LF; the text box holds LF.
+QString asBoxText(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
+    QString boxText = text;
+    return boxText.replace(lineBreak, QStringLiteral("\n"));
+}
+
 // Meters never laid out (no game prepared since the load) stay at their design places.
 bool metersLaidOut(const GameMeters& meters) {
     return meters.Label3[0].left != 0;
@@ -52,7 +59,7 @@ void Form1::render() {
     const GameView& v = engine_.view();
     const auto changed = [this](auto member, const auto& now) { return !shown_ || (*shown_).*member != now; };
 
-    const QString boxText = ui::asBoxText(v.Text1);
+    const QString boxText = asBoxText(v.Text1);
     if (Text1->toPlainText() != boxText)
         Text1->setPlainText(boxText); // its change event fits the font
 

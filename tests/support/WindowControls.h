@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -7,16 +8,15 @@
 
 namespace testing_support {
 
-// A control of a window by its object name; a control that is not there fails the test.
+// A window's control by its object name; the test fails when there is none.
 template <typename T = QWidget> T* child(const QObject* window, const QString& name) {
     T* found = window->findChild<T*>(name);
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
 }
 
-// A click with the left button, in the middle of the control.
-inline void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
+inline void click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 } // namespace testing_support
