@@ -40,7 +40,7 @@ AppController::~AppController() {
     delete frequency_;
 }
 
-void AppController::start() {
+void AppController::start(const QString& selectedSet) {
     core::InitStartUpConstants(d_);
     home_->startUpDefaults(directory_);
     readSettingsAndPlace();
@@ -50,6 +50,8 @@ void AppController::start() {
     member_->setNameBoxText(d_.settings.LastMember);
     watchHiding(member_.get());
     home_->show();
+    if (!selectedSet.isEmpty())
+        home_->selectListEntry(selectedSet);
 }
 
 // The start-up trap: a settings file whose placement no screen can show is deleted and the

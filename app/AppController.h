@@ -31,7 +31,8 @@ public:
 
     // Start-up: the strategy names and the other constants, the settings file (created when
     // missing), the home window placed and shown, and the member window made and kept hidden.
-    void start();
+    // A selectedSet (a file name in the directory) is then selected as a click on its row would.
+    void start(const QString& selectedSet = {});
 
     // Leaving the program from any window: the home window's placement and list font and the
     // last member go into the settings file, and every window is closed.

@@ -1,8 +1,5 @@
 #include "app/StartUpChecks.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace app {
 
 QString displayProblem(const QProcessEnvironment& environment) {
@@ -21,18 +18,6 @@ QString displayProblem(const QProcessEnvironment& environment) {
             "is set). Start it on a desktop, under xvfb-run, or with "
             "QT_QPA_PLATFORM=offscreen.");
     return {};
-}
-
-StartDirectory startDirectory(const QStringList& arguments) {
-    if (arguments.size() > 2)
-        return {
-            {},
-            QStringLiteral("usage: norrel [DIRECTORY]  |  norrel check [--member CODE] [--json] PATH...")};
-    const QString path = arguments.size() == 2 ? arguments[1] : QDir::currentPath();
-    const QFileInfo info(path);
-    if (!info.isDir())
-        return {{}, QStringLiteral("norrel: %1: no such directory").arg(path)};
-    return {info.absoluteFilePath(), {}};
 }
 
 } // namespace app

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   xvfb xauth x11-apps imagemagick
+  librsvg2-bin desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()

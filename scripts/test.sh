@@ -10,3 +10,5 @@ for flavour in normal asan; do
   echo "== tests ($flavour build)"
   ctest --test-dir "$dir" --output-on-failure -j"${JOBS:-$(nproc)}"
 done
+# The Debian package, from the normal build.
+bash scripts/package.sh

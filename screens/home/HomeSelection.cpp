@@ -51,6 +51,17 @@ void HomeWindow::SelectRow(int r, bool titleCell) {
     graph_->resetReference();
 }
 
+bool HomeWindow::selectListEntry(const QString& entry) {
+    readFileList();
+    const qsizetype n = File1.indexOf(entry);
+    if (n < 0)
+        return false;
+    PageNo_ = qint16(n / 5);
+    FillPage();
+    SelectRow(int(n % 5) + 1, true);
+    return SetLoaded_ == 1;
+}
+
 void HomeWindow::declineSelection() {
     // The member did not want a personal file: what the load left in memory belongs to no saved
     // record, so nothing may act on it or save it.

@@ -60,6 +60,10 @@ public:
     // Runs each time the window comes back into view (shown, or the font window closed over it).
     void Activation();
 
+    // Turns to the page of the list entry with this file name and selects its row, as a click on
+    // its title would; false when the list has no such entry or the set was not loaded.
+    bool selectListEntry(const QString& entry);
+
     // What the settings file keeps of this window: its placement in twips and the list font.
     std::array<qint16, 4> placementTwips() const;
     QString listFontName() const;

@@ -49,9 +49,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
-    void start() {
+    void start(const QString& selectedSet = {}) {
         controller = std::make_unique<app::AppController>(dir.path(), dialogs);
-        controller->start();
+        controller->start(selectedSet);
     }
     QString ini() const { return dir.filePath(QStringLiteral("norel.ini")); }
     screens::HomeWindow& home() { return controller->home(); }
@@ -173,6 +173,32 @@ TEST_F(StartUpTest, TheFontWindowOpensOverTheHomeWindowWhichIsActiveAgainAfterIt
     EXPECT_EQ(d.record.Hhindo[1], 100); // the activation read the set and the record again
 }
 
+TEST_F(StartUpTest, ASetGivenByItsFileIsSelectedOnItsPageOfTheList) {
+    const QDir samples(QStringLiteral(NORREL_SAMPLES));
+    for (const QString& name : samples.entryList({QStringLiteral("*.mon")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(samples.filePath(name), dir.filePath(name)));
+    dialogs.answers = {true};             // create the generic member's record for it
+    start(QStringLiteral("wakusei.mon")); // the seventh of eight sets: page 1, row 2
+    EXPECT_EQ(home().PageNo(), 1);
+    EXPECT_EQ(home().SelRow(), 2);
+    EXPECT_EQ(home().SelState(), 1);
+    EXPECT_EQ(home().SetLoaded(), 1);
+    EXPECT_EQ(home().findChild<QLabel*>(QStringLiteral("Label2_2"))->text(), QStringLiteral("wakusei.mon"));
+    EXPECT_EQ(home().findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("ゲーム"));
+    EXPECT_EQ(controller->data().set.MonFile, dir.filePath(QStringLiteral("wakusei.mon")));
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("wakusei.000"))));
+
+    // A set that is gone by the time the list is read selects nothing and asks nothing.
+    controller.reset();
+    dialogs.questions.clear();
+    start(QStringLiteral("gone.mon"));
+    EXPECT_EQ(home().SetLoaded(), 0);
+    EXPECT_EQ(home().PageNo(), 0);
+    EXPECT_EQ(home().findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("Dr選択"));
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
 TEST(StartUpChecks, SaysWhenNoDisplayCanBeReached) {
     struct Case {
         QStringList variables;
@@ -194,17 +220,6 @@ TEST(StartUpChecks, SaysWhenNoDisplayCanBeReached) {
         EXPECT_EQ(!app::displayProblem(env).isEmpty(), c.problem)
             << c.variables.join(QLatin1Char(' ')).toStdString();
     }
-}
-
-TEST(StartUpChecks, TheStartDirectoryIsTheOneGivenOrTheCurrentOne) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString program = QStringLiteral("norrel");
-    EXPECT_EQ(app::startDirectory({program, dir.path()}).path, dir.path());
-    EXPECT_TRUE(app::startDirectory({program, dir.path()}).problem.isEmpty());
-    EXPECT_EQ(app::startDirectory({program}).path, QDir::currentPath());
-    EXPECT_FALSE(app::startDirectory({program, dir.filePath(QStringLiteral("missing"))}).problem.isEmpty());
-    EXPECT_FALSE(app::startDirectory({program, dir.path(), dir.path()}).problem.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,133 @@
+#include "app/CommandLine.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+const QString kUsageEnglish = QStringLiteral(
+    "Usage: norrel [DIRECTORY | SET.mon]\n"
+    "       norrel check [--member CODE] [--json] PATH...\n"
+    "       norrel import [--title T] [--genre G] [--seconds N] [--rows R --columns C] [--force]\n"
+    "                     LIST OUT.mon\n"
+    "       norrel export SET.mon [OUT]\n"
+    "       norrel --help | --version\n");
+
+const QString kUsageJapanese =
+    QStringLiteral("使い方: norrel [ディレクトリ | 問題集.mon]\n"
+                   "        norrel check [--member コード] [--json] パス...\n"
+                   "        norrel import [--title タイトル] [--genre ジャンル] [--seconds 秒数]\n"
+                   "                      [--rows 行数 --columns 列数] [--force] 一覧 出力.mon\n"
+                   "        norrel export 問題集.mon [出力]\n"
+                   "        norrel --help | --version\n");
+
+const QString kHelpEnglish = QStringLiteral(
+    "\n"
+    "A drill game for memorising multiple-choice question sets.\n"
+    "\n"
+    "Without an argument the home screen shows the sets of your own data directory,\n"
+    "  %1\n"
+    "into which the sample sets are copied on the first start. Given a DIRECTORY it shows the\n"
+    "sets there; given a question set (SET.mon) it shows the set's directory with that set\n"
+    "selected. The directory shown first also keeps the settings (norel.ini) and the members.\n"
+    "\n"
+    "Commands:\n"
+    "  check    load question sets as the game does and report every problem\n"
+    "           (writes nothing)\n"
+    "  import   make a text question set from a CSV or TSV list of questions and answers\n"
+    "  export   write the questions, answers and seconds of a set as UTF-8 CSV\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "More in the manual page: man norrel\n");
+
+const QString kHelpJapanese =
+    QStringLiteral("\n"
+                   "多肢選択の問題集を覚えるためのドリルゲームです。\n"
+                   "\n"
+                   "引数なしで起動すると、ホーム画面にはあなた専用のデータディレクトリ\n"
+                   "  %1\n"
+                   "の問題集が並びます。最初の起動のときに、見本の問題集がそこへコピーされます。\n"
+                   "ディレクトリを指定するとそのディレクトリの問題集を、問題集（.mon）を指定すると\n"
+                   "そのディレクトリを、その問題集を選んだ状態で表示します。最初に表示するディレクトリには\n"
+                   "設定ファイル（norel.ini）とメンバーのファイルも置かれます。\n"
+                   "\n"
+                   "コマンド:\n"
+                   "  check    問題集をゲームと同じように読み込み、見つかった問題をすべて報告します\n"
+                   "           （ファイルには何も書き込みません）\n"
+                   "  import   問題と答えの一覧（CSV または TSV）からテキストの問題集を作ります\n"
+                   "  export   問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
+                   "\n"
+                   "オプション:\n"
+                   "  -h, --help   この説明を表示して終了します\n"
+                   "  --version    バージョンを表示して終了します\n"
+                   "\n"
+                   "詳しくはマニュアルを参照してください: man norrel\n");
+
+StartRequest endsWith(int status, const QString& text) {
+    return {status, text, {}, {}};
+}
+
+StartRequest usageError(const QString& problem, bool japanese) {
+    const QString hint = japanese ? QStringLiteral("詳しくは norrel --help を実行してください。\n")
+                                  : QStringLiteral("Try norrel --help for more.\n");
+    return endsWith(2, QStringLiteral("norrel: ") + problem + u'\n' +
+                           (japanese ? kUsageJapanese : kUsageEnglish) + hint);
+}
+
+StartRequest startAt(const QString& path, bool japanese) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {std::nullopt, {}, info.absoluteFilePath(), {}};
+    if (info.isFile() && info.suffix().compare(QLatin1String("mon"), Qt::CaseInsensitive) == 0)
+        return {std::nullopt, {}, info.absolutePath(), info.fileName()};
+    if (info.exists())
+        return usageError(
+            japanese ? QStringLiteral("%1: ディレクトリでも問題集（*.mon）でもありません").arg(path)
+                     : QStringLiteral("%1: neither a directory nor a question set (*.mon)").arg(path),
+            japanese);
+    return usageError(japanese ? QStringLiteral("%1: そのようなディレクトリも問題集もありません").arg(path)
+                               : QStringLiteral("%1: no such directory or question set").arg(path),
+                      japanese);
+}
+
+} // namespace
+
+bool prefersJapanese(const QLocale& locale) {
+    const QStringList languages = locale.uiLanguages();
+    return !languages.isEmpty() && languages.first().startsWith(QLatin1String("ja"));
+}
+
+StartRequest parseStartArguments(const QStringList& arguments, bool japanese, const QString& dataDirectory) {
+    QStringList places;
+    bool optionsEnded = false;
+    for (const QString& a : arguments.mid(1)) {
+        if (optionsEnded || a == QLatin1String("-") || !a.startsWith(QLatin1Char('-'))) {
+            places << a;
+        } else if (a == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            return endsWith(0, (japanese ? kUsageJapanese + kHelpJapanese : kUsageEnglish + kHelpEnglish)
+                                   .arg(dataDirectory));
+        } else if (a == QLatin1String("--version")) {
+            return endsWith(
+                0, (japanese ? QStringLiteral("norrel バージョン %1\n") : QStringLiteral("norrel %1\n"))
+                       .arg(QStringLiteral(NORREL_VERSION)));
+        } else {
+            return usageError(japanese ? QStringLiteral("不明なオプションです: %1").arg(a)
+                                       : QStringLiteral("unknown option: %1").arg(a),
+                              japanese);
+        }
+    }
+    if (places.size() > 1)
+        return usageError(
+            japanese ? QStringLiteral("引数が多すぎます") : QStringLiteral("too many arguments"), japanese);
+    if (places.isEmpty())
+        return {};
+    return startAt(places.first(), japanese);
+}
+
+} // namespace app

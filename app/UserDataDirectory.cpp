@@ -1,0 +1,102 @@
+#include "app/UserDataDirectory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace app {
+
+namespace {
+
+// Records and pass codes are the user's own: the directory is made readable by its owner only.
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+QString cannotMake(const QString& directory, const QString& reason = {}) {
+    const QString text =
+        QStringLiteral("問題集のディレクトリ %1 を作れません。").arg(QDir::toNativeSeparators(directory));
+    return reason.isEmpty() ? text : text + u'\n' + reason;
+}
+
+PreparedDataDirectory startEmpty(const QString& directory, const QString& message) {
+    if (!QDir().mkdir(directory, kOwnerOnly) && !QFileInfo(directory).isDir())
+        return {false, cannotMake(directory)};
+    return {true, message + u'\n' + QDir::toNativeSeparators(directory)};
+}
+
+// Copies every file of samples into staging; empty on success, else what went wrong.
+QString copySamples(const QDir& samples, const QDir& staging) {
+    for (const QString& name : samples.entryList(QDir::Files, QDir::Name)) {
+        QFile source(samples.filePath(name));
+        const QString copy = staging.filePath(name);
+        if (!source.copy(copy))
+            return QStringLiteral("%1: %2").arg(name, source.errorString());
+        // Installed samples are read-only to the user; the copies are theirs to edit.
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner);
+    }
+    return {};
+}
+
+} // namespace
+
+QString userDataDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/norrel");
+}
+
+QString bundledSamplesDirectory(const QString& programDirectory) {
+    const QString samples =
+        QDir::cleanPath(QDir(programDirectory).filePath(QStringLiteral(NORREL_SAMPLES_FROM_PROGRAM)));
+    return QFileInfo(samples).isDir() ? samples : QString();
+}
+
+PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const QString& samples) {
+    const QFileInfo target(directory);
+    if (target.isDir())
+        return {true, {}};
+    if (target.exists())
+        return {false, cannotMake(directory, QStringLiteral("同じ名前のファイルがあります。"))};
+    const QString parent = target.absolutePath();
+    if (!QDir().mkpath(parent))
+        return {false, cannotMake(directory)};
+
+    const QDir source(samples);
+    const qsizetype sets =
+        samples.isEmpty() ? 0 : source.entryList({QStringLiteral("*.mon")}, QDir::Files).size();
+    if (sets == 0)
+        return startEmpty(directory,
+                          QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。"));
+
+    QTemporaryDir staging(parent + QStringLiteral("/.norrel-XXXXXX"));
+    if (!staging.isValid())
+        return {false, cannotMake(directory, staging.errorString())};
+    if (const QString failure = copySamples(source, QDir(staging.path())); !failure.isEmpty())
+        return startEmpty(
+            directory,
+            QStringLiteral("見本の問題集をコピーできませんでした（%1）。空のディレクトリで始めます。")
+                .arg(failure));
+    if (!QDir().rename(staging.path(), directory)) {
+        // Another start of the program may have made it in the meantime.
+        if (QFileInfo(directory).isDir())
+            return {true, {}};
+        return {false, cannotMake(directory)};
+    }
+    staging.setAutoRemove(false);
+    return {true, QStringLiteral(
+                      "はじめての起動なので、見本の問題集 %1 個を次のディレクトリにコピーしました。\n%2\n"
+                      "メンバーの記録と設定も、このディレクトリに保存されます。")
+                      .arg(sets)
+                      .arg(QDir::toNativeSeparators(directory))};
+}
+
+QString readyUserDataDirectory(core::Dialogs& dialogs) {
+    const QString directory = userDataDirectory();
+    const PreparedDataDirectory prepared =
+        prepareUserDataDirectory(directory, bundledSamplesDirectory(QCoreApplication::applicationDirPath()));
+    if (!prepared.message.isEmpty())
+        dialogs.message(prepared.message);
+    return prepared.usable ? directory : QString();
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the normal build, build/norrel_<version>_<arch>.deb, and checks
+# that it holds the program, the menu entry, the icons, the file type, the software-centre
+# description, the samples and the manual page, and that its dependencies came from the libraries
+# the program links. Install it with: sudo apt install ./build/norrel_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fail() { echo "FAIL: $*" >&2; exit 1; }
+bash scripts/build.sh normal >/dev/null
+rm -f build/norrel_*.deb
+out=$(cd build && cpack -G DEB 2>&1) || fail "cpack: $out"
+debs=(build/norrel_*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single package: ${debs[*]}"
+deb=${debs[0]}
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+id=org.norrel.Norrel
+wanted=(./usr/bin/norrel ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+        ./usr/share/mime/packages/$id.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg
+        ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man1/norrel.1.gz)
+for f in samples/*.mon samples/*.bmp; do wanted+=("./usr/share/norrel/samples/${f##*/}"); done
+for path in "${wanted[@]}"; do
+  grep -qxF "$path" <<<"$contents" || fail "$deb does not hold $path"
+done
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libqt6widgets6 libqt6core6 libsodium libstdc++6; do
+  grep -q "$library" <<<"$depends" || fail "$deb does not depend on $library (Depends: $depends)"
+done
+echo "== package $deb: ${#wanted[@]} files checked; Depends: $depends"
