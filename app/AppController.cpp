@@ -26,11 +26,13 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
+    connect(home_.get(), &HomeWindow::perQuestionRequested, this, &AppController::openFrequencyWindow);
 }
 
 AppController::~AppController() {
     ended_ = true; // the windows going away now are no hand-over
     delete leavingGame_;
+    delete frequency_;
 }
 
 void AppController::start(const QString& selectedSet) {
@@ -111,6 +113,23 @@ void AppController::returnFromGame(const QString& homeGameButtonCaption) {
     leavingGame_->deleteLater(); // its signal is still being delivered
     home_->setGameButtonCaption(homeGameButtonCaption);
     home_->show();
+}
+
+void AppController::openFrequencyWindow() {
+    frequency_ = new screens::FrequencyWindow(d_, dialogs_, frequencyPlace_);
+    connect(frequency_, &screens::FrequencyWindow::backToHome, this, &AppController::returnFromFrequencyWindow);
+    frequency_->show();
+    home_->hide();
+}
+
+// The per-question window is unloaded, so the next opening starts at its first page; the home
+// window reads the record again as it comes back, and counts the settings the member changed.
+void AppController::returnFromFrequencyWindow() {
+    frequency_->deleteLater(); // its signal is still being delivered
+    home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+    home_->show();
+    if (home_->SetLoaded() == 1)
+        home_->RecountSettings();
 }
 
 void AppController::openMemberWindow(bool fromCodeBox) {

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/SharedData.h"
+#include "screens/home/FrequencyWindow.h"
 #include "screens/home/MemberHandOver.h"
 
 #include <QObject>
@@ -43,6 +44,7 @@ public:
     screens::MemberWindow& memberWindow() { return *member_; }
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
+    screens::FrequencyWindow* frequencyWindow() { return frequency_; }
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -61,6 +63,8 @@ private:
     void readSettingsAndPlace();
     void openGame();
     void returnFromGame(const QString& homeGameButtonCaption);
+    void openFrequencyWindow();
+    void returnFromFrequencyWindow();
     void closeAllWindows();
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
@@ -75,6 +79,8 @@ private:
     std::unique_ptr<screens::FontWindow> font_;
     std::unique_ptr<screens::Form1> game_; // while a game window is open
     QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
+    QPointer<screens::FrequencyWindow> frequency_; // while the per-question window is open
+    screens::FrequencyWindowPlace frequencyPlace_; // where 終了 last left it in this run
     bool ended_ = false;
 };
 

@@ -3,10 +3,9 @@
 // repaint of the whole window), and the window made and shown from a loaded set until painted.
 #include "BenchSupport.h"
 
+#include "WidgetBenchmarks.h"
 #include "screens/game/Form1.h"
-#include "ui/Fonts.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -92,14 +91,5 @@ BENCHMARK(ShowFromLoadedSet)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWidgetBenchmarks(argc, argv);
 }

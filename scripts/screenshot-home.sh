@@ -3,6 +3,7 @@
 #   docs/home-start.png  the program itself just started on a copy of the sample sets
 #   docs/home.png        a set selected, with a history of games and a graph tip in the help line
 #   docs/member.png      the member window opened from the home window
+#   docs/frequency.png   the per-question window on a set with invented answers
 # Everything is drawn on a virtual X display, so that the real Japanese fonts are used.
 # NORREL_BUILD_DIR chooses the build directory (default build).
 set -euo pipefail
@@ -15,6 +16,8 @@ docs="$PWD/docs"
 
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$dir/tools/norrel_screenshots" home "$docs"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$dir/tools/norrel_screenshots" frequency "$docs"
 
 # The real program: settings and member files made beforehand, so that no first-start message
 # box covers the window. The home window stands at the top left; its size is 640 x 445 pixels.

@@ -156,6 +156,12 @@ QuestionTextFit fitQuestionText(const QString& text, const FittingBox& box, Brea
 
 // Lays each block out as the box's own layout does, at the width its viewport will have: a box
 // not shown yet has not given its layout that width.
+QString asBoxText(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
+    QString boxText = text;
+    return boxText.replace(lineBreak, QStringLiteral("\n"));
+}
+
 QuestionTextFit fitQuestionText(QPlainTextEdit* box, BreakWarnings warnings) {
     const QTextDocument* document = box->document();
     FittingBox measures = boxMeasures(box, document);

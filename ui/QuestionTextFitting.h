@@ -40,6 +40,9 @@ struct FittingBox {
     std::function<LaidOutText()> layOut;
 };
 
+// Question texts from the files break lines with CR LF; a text box holds LF.
+QString asBoxText(const QString& text);
+
 QuestionTextFit fitQuestionText(const QString& text, const FittingBox& box,
                                 BreakWarnings warnings = BreakWarnings::Player);
 

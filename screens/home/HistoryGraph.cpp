@@ -12,40 +12,15 @@ namespace screens {
 
 namespace {
 
-const QColor kBlue = ui::vbColor(0xFF0000);
-const QColor kCyan = ui::vbColor(0xFFFF00);
-const QColor kOrange = ui::vbColor(0x0080FF);
-const QColor kRed = ui::vbColor(0x0000FF);
 const QColor kLabel14Colour = ui::vbColor(0x00C0C0);
 
 constexpr int kRows = 30;
-constexpr double kFrequencyScale = 150; // the left graph is 18u wide for 150 frequency units
-constexpr double kTimeScale = 30;       // the right graph is 9u wide for 30 half seconds
 
 const QString kGraphExplanation =
     QStringLiteral("過去の成績ｸﾞﾗﾌ：左ｸﾞﾗﾌ＝各問頻度のゲーム後の総平均（ｸﾞﾗﾌが短いほど優秀!),150以上赤色     "
                    "         　  右ｸﾞﾗﾌ＝１ゲーム８問平均解答秒,15秒以上赤色     ／最下段＝最新");
 const QString kNoRecordCaption =
     QStringLiteral("***ゲーム記録無し*** (得意･不得意を考慮して最適な攻略法を選択して進めよう！)");
-
-// A box from x1 to x2 on the bar row from y1 to y2 (x2 may lie left of x1 for damaged data:
-// such a bar is drawn empty rather than into the neighbouring graph).
-GraphBox box(double x1, double y1, double x2, double y2, const QColor& colour) {
-    return {QRectF(QPointF(x1, y1), QPointF(std::max(x1, x2), y2)), colour};
-}
-
-// A bar of `value` units on a scale of `scale` units per `width`: orange up to the full width,
-// and beyond that a red bar of the excess over it, never longer than the graph.
-void addBar(std::vector<GraphBox>& boxes, double left, double width, double scale, double value, double y1,
-            double y2) {
-    const double perUnit = width / scale;
-    if (value <= scale) {
-        boxes.push_back(box(left, y1, left + perUnit * value, y2, kOrange));
-        return;
-    }
-    boxes.push_back(box(left, y1, left + width, y2, kOrange));
-    boxes.push_back(box(left, y1, left + perUnit * std::min(value - scale, scale), y2, kRed));
-}
 
 // num / den (den > 0) to the nearest tenth, a half away from zero, written "0.0".
 QString tenthsText(qint64 num, qint64 den) {
@@ -62,12 +37,8 @@ QString tenthsText(qint64 num, qint64 den) {
 std::vector<GraphBox> historyGraphBoxes(const core::PersonalRecord& record, qint16 Nmax, QSizeF size) {
     const double u = size.width() / 30;
     const double v = size.height() / 32;
-    std::vector<GraphBox> boxes = {
-        box(u, v, 13 * u, 31 * v, kBlue),
-        box(13 * u, v, 19 * u, 31 * v, kCyan),
-        box(20 * u, v, 23 * u, 31 * v, kBlue),
-        box(23 * u, v, 29 * u, 31 * v, kCyan),
-    };
+    std::vector<GraphBox> boxes;
+    addGraphFrame(boxes, u, v, 31 * v);
     if (Nmax <= 0)
         return boxes; // no mean can be taken of a set without questions
     for (int i = kRows; i >= 1; --i) {
@@ -76,8 +47,8 @@ std::vector<GraphBox> historyGraphBoxes(const core::PersonalRecord& record, qint
             break;
         const double f = double(record.Hgohin[k]) / Nmax;
         const double t = std::max(0.0, 60 - record.RirekiByo[k] / 100.0);
-        addBar(boxes, u, 18 * u, kFrequencyScale, f, v * i, v * (i + 1));
-        addBar(boxes, 20 * u, 9 * u, kTimeScale, t, v * i, v * (i + 1));
+        addFrequencyBar(boxes, u, f, v * i, v * (i + 1));
+        addTimeBar(boxes, u, t, v * i, v * (i + 1));
     }
     return boxes;
 }
@@ -143,8 +114,7 @@ HistoryGraph::HistoryGraph(const core::SharedData& d, ui::PictureBox& picture1)
 
 void HistoryGraph::DrawHistory() {
     picture1_.clear();
-    for (const GraphBox& b : historyGraphBoxes(d_.record, d_.set.Nmax, picture1_.size()))
-        picture1_.fillBox(b.rect.topLeft().toPoint(), b.rect.bottomRight().toPoint(), b.color);
+    paintGraphBoxes(picture1_, historyGraphBoxes(d_.record, d_.set.Nmax, picture1_.size()));
 }
 
 GraphRow HistoryGraph::rowAt(double y) const {

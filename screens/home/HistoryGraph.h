@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/SharedData.h"
+#include "screens/home/GraphBars.h"
 
-#include <QColor>
-#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -14,12 +13,6 @@ class PictureBox;
 }
 
 namespace screens {
-
-// One filled box of the history graph, in the picture's own units.
-struct GraphBox {
-    QRectF rect;
-    QColor color;
-};
 
 // The four frames, then one bar pair per recorded game (newest at the bottom), in drawing
 // order: a red overflow bar follows the full orange bar it lies over.

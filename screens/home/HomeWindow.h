@@ -73,6 +73,8 @@ public:
     void setMember(const QString& code, const QString& name);
     void setGameButtonCaption(const QString& caption);
     void focusMemberButton();
+    // The tallies of the settings, counted again from the record.
+    void RecountSettings();
 
     QString listDirectory() const { return listDir_; }
     QString SetPath() const { return SetPath_; }
@@ -152,7 +154,6 @@ private:
     void perQuestionClicked();
     void ApplySelectedStrategy();
     void StrategyClicked(int i);
-    void RecountSettings();
     void loadSelectedSet();
     void declineSelection();
     void showCaption();
