@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a short budget (clang, sanitizers), then builds the normal and the
-# sanitizer flavour and runs every test in both.
+# sanitizer flavour and runs every test in both; the Debian package is made and checked from the
+# normal build. The sanitizer build's test summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -12,6 +13,5 @@ for flavour in normal asan; do
   dir=build; [ "$flavour" = asan ] && dir=build-asan
   echo "== tests ($flavour build)"
   ctest --test-dir "$dir" --output-on-failure -j"${JOBS:-$(nproc)}"
+  [ "$flavour" = normal ] && bash scripts/package.sh
 done
-# The Debian package, from the normal build.
-bash scripts/package.sh
