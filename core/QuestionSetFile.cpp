@@ -119,11 +119,12 @@ QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
         return {};
     RecordReader reader = RecordReader::fromBytes(file.read(kHeaderBytes));
     qint16 count = 0;
+    QString code;
     FieldValue title;
     FieldValue genre;
     const ErrorNumber e = ReadStatement(&reader)
                               .int16(count)
-                              .skipText()
+                              .text(code)
                               .value(title)
                               .skipInt16()
                               .skipText()
@@ -131,7 +132,7 @@ QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
                               .error();
     if (e != ErrorNumber::None)
         return {};
-    return {count, title.toText(), genre.toText(), true};
+    return {count, title.toText(), genre.toText(), true, code};
 }
 
 } // namespace core

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 
 namespace screens {
@@ -32,8 +33,20 @@ constexpr double kHeightWithoutHelp = 4560;
 constexpr double kOuterWidth = 120;
 constexpr double kOuterHeight = 420;
 
+// Turns a half-width double quote into an apostrophe in whatever reaches a box: typed, pasted or
+// composed by an input method.
+class NoDoubleQuotes : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = withoutDoubleQuotes(input);
+        return Acceptable;
+    }
+};
+
 QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width) {
     auto* created = new QLineEdit(parent);
+    created->setValidator(new NoDoubleQuotes(created));
     created->setObjectName(QString::fromLatin1(name));
     created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
     place(created, left, top, width, 300);
@@ -87,10 +100,10 @@ void Form2::buildControls() {
     watch(caption(central, "Label2", QStringLiteral("ﾀｲﾄﾙ"), 4380, 15, 540));
     Text2 = box(central, "Text2", 4920, 15, 3000);
     watch(caption(central, "Label3", QStringLiteral("ｼﾞｬﾝﾙ"), 0, 345, 540));
-    Text3 = box(central, "Text3", 540, 345, 3780);
-    Label4 = caption(central, "Label4", QStringLiteral(" 一般 "), 4380, 345, 720);
+    Text3 = box(central, "Text3", 540, 345, 3060);
+    Label4 = caption(central, "Label4", QStringLiteral(" 一般 "), 3660, 345, 660);
     Label4->setFrameShape(QFrame::Box);
-    Label14 = caption(central, "Label14", QString(), 5160, 345, 2760);
+    Label14 = caption(central, "Label14", QString(), 4380, 345, 3540);
     Label14->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     watch(Label14);
 
@@ -123,9 +136,11 @@ void Form2::buildListControls(QWidget* central) {
     Label13->setAutoFillBackground(true);
     watch(Label13);
 
-    watch(caption(central, "Label6", QStringLiteral("No."), 6360, 675, 600));
+    watch(caption(central, "Label6", QStringLiteral("No."), 6330, 675, 630));
     Text10 = box(central, "Text10", 6960, 675, 960);
-    watch(caption(central, "Label7", QStringLiteral("maxNo."), 6360, 1005, 600));
+    QLabel* Label7 = caption(central, "Label7", QStringLiteral("maxNo."), 6330, 1005, 630);
+    Label7->setFont(ui::oldFont(look::kWindowFont, 7.5));
+    watch(Label7);
     Label5 = caption(central, "Label5", QStringLiteral("1"), 6960, 1005, 960);
     Label5->setFrameShape(QFrame::Box);
     watch(Label5);
@@ -159,10 +174,10 @@ void Form2::buildSettingControls(QWidget* central) {
     Label17->setCursor(Qt::PointingHandCursor);
     watch(Label17);
 
-    Text13 = new QPlainTextEdit(
-        QStringLiteral("行列は自動設定､変更不可｡出題８問、代表行列化､問題編集のみ｡"), central);
+    Text13 = new QPlainTextEdit(QStringLiteral("行列は自動設定､変更不可｡出題８問、代表行列化､問題編集のみ｡"),
+                                central);
     Text13->setObjectName(QStringLiteral("Text13"));
-    Text13->setFont(ui::oldFont(look::kWindowFont, 7));
+    Text13->setFont(ui::oldFont(look::kWindowFont, 6.5));
     Text13->setReadOnly(true);
     Text13->setFocusPolicy(Qt::NoFocus);
     Text13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,8 +195,10 @@ void Form2::buildCommandButtons(QWidget* central) {
     Command5 = button(central, QStringLiteral("Command5"), QStringLiteral("ﾃﾞｰﾀｸﾘｱ"), 6720, 2940, 1200);
 
     watch(caption(central, "Label20", QStringLiteral("図形"), 0, 3375, 540));
-    Command12[0] = button(central, QStringLiteral("Command12_0"), QStringLiteral("図形設定"), 540, 3360, 1200);
-    Command12[1] = button(central, QStringLiteral("Command12_1"), QStringLiteral("直前図形"), 1740, 3360, 1200);
+    Command12[0] =
+        button(central, QStringLiteral("Command12_0"), QStringLiteral("図形設定"), 540, 3360, 1200);
+    Command12[1] =
+        button(central, QStringLiteral("Command12_1"), QStringLiteral("直前図形"), 1740, 3360, 1200);
     Command9 = button(central, QStringLiteral("Command9"), QString(), 3000, 3360, 300);
     Command9->setFocusPolicy(Qt::NoFocus);
 }
@@ -220,12 +237,16 @@ void Form2::load() {
     if (row[2] > 1 && row[3] > 1)
         move(ui::twips(row[0]), ui::twips(row[1]));
 
+    handedOver_ = d.set.MonFile;
     core::LoadQuestionSet(d, dialogs_);
     QString code = d.set.Zokusei;
     if (code.size() == 2)
         code.prepend(u'j');
-    // The kind letter of the file (normal, 消滅, 虫くい, もぐら, ８vs８) is kept when recorded.
-    const QChar kind = d.set.ShuPat.isEmpty() ? u'j' : d.set.ShuPat.front();
+    // The kind letter of the file (normal, 消滅, 虫くい, もぐら, ８vs８) is kept when recorded. It
+    // is read from the file: a load that creates the personal file derives the kind a second
+    // time, from the code the first derivation left.
+    const QString fileCode = core::ReadQuestionSetHeader(handedOver_).Zokusei;
+    const QChar kind = fileCode.size() == 3 ? fileCode.front() : QChar(u'j');
     modeLetter_ = QStringLiteral("jsftv").contains(kind) ? kind : QChar(u'j');
     d.set.Tate = qint16(core::textValue(code.mid(1, 1)));
     d.set.Yoko = qint16(core::textValue(code.mid(2, 1)));
@@ -260,7 +281,7 @@ std::array<qint16, 4> Form2::outerPlacement() const {
 }
 
 void Form2::holdDesignSize() {
-    const double height = Label18->isVisible() ? kHeightWithHelp : kHeightWithoutHelp;
+    const double height = Label18->isHidden() ? kHeightWithoutHelp : kHeightWithHelp;
     const QSize design(ui::twips(kDesignWidth - kOuterWidth), ui::twips(height - kOuterHeight));
     if (size() != design)
         resize(design);

@@ -102,7 +102,6 @@ private:
     void openFigureEditor(int index);
     void toggleHelpLine();
     void setHelpLine(const QString& text);
-    void filterQuotes(QLineEdit* box);
     void clipboardCommand(QAction* action);
     void chooseImportFile();
     void chooseExportFile();
@@ -116,6 +115,7 @@ private:
     QSizeF text5Points_;
     bool filling_ = false; // the boxes are being filled by the program, not typed into
     bool leaving_ = false;
+    QString handedOver_; // the set's file as the home window handed it over
     std::function<void(const FigureStart&)> figureEditor_;
     core::FigureWindowHooks figureWindow_;
 

@@ -12,7 +12,6 @@
 #include "ui/VbColor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
@@ -56,34 +55,18 @@ bool isDigit(QChar c) {
 } // namespace
 
 void Form2::wireEditing() {
-    connect(Text1, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text1);
-        list_.flags().markContentChanged();
-    });
-    connect(Text2, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text2);
-        list_.flags().markContentChanged();
-    });
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text6, Text7})
+        connect(box, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString& t) { d.set.Taitoru = core::FieldValue::text(t); });
-    connect(Text3, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text3);
-        list_.flags().markContentChanged();
-    });
     connect(Text3, &QLineEdit::textChanged, this,
             [this](const QString& t) { d.set.Janru = core::FieldValue::text(t); });
-    connect(Text4, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text4);
-        list_.flags().markContentChanged();
-    });
     connect(Text4, &QLineEdit::textChanged, this, &Form2::answerTextChanged);
     connect(Text5, &QPlainTextEdit::textChanged, this, &Form2::questionTextChanged);
-    connect(Text6, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty())
             list_.setTimeValue(boxValue(t));
     });
-    connect(Text7, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text8, &QLineEdit::textEdited, this, [this] {
         list_.flags().countSettingChange();
         setHelpLine(form2help::kRowsKey);
@@ -156,7 +139,7 @@ void Form2::showQuestion() {
     core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
     const QString boxText = toBox(d.set.Zbun);
     if (Text5->toPlainText() == boxText)
-        questionTextChanged(); // re-stored unchanged, and the font fitted for this question
+        fitQuestionText(); // the same text: nothing to store, only the font to fit
     else
         Text5->setPlainText(boxText);
     Text6->setText(QString::number(d.set.Mochibyo[n]));
@@ -195,15 +178,6 @@ void Form2::fitQuestionText() {
         setHelpLine(fit.caption);
     if (fit.beep)
         dialogs_.beep();
-}
-
-void Form2::filterQuotes(QLineEdit* box) {
-    const QString clean = withoutDoubleQuotes(box->text());
-    if (clean == box->text())
-        return;
-    const int cursor = box->cursorPosition();
-    box->setText(clean);
-    box->setCursorPosition(cursor);
 }
 
 void Form2::questionsPerGameChanged(const QString& text) {
@@ -330,7 +304,7 @@ void Form2::applyFigure(const QString& file, const QString& placement) {
 }
 
 void Form2::clipboardCommand(QAction* action) {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focused)) {
         if (action == cut)
             line->cut();
@@ -349,7 +323,7 @@ void Form2::clipboardCommand(QAction* action) {
 }
 
 void Form2::toggleHelpLine() {
-    if (Label18->isVisible()) {
+    if (!Label18->isHidden()) {
         Label18->hide();
         move(x(), ui::twips(300));
     } else {
@@ -383,6 +357,9 @@ bool Form2::leaveForFileSelection() {
     const QString working =
         QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
     d.set.Zokusei = working;
+    // The home window reloads the set it has selected, also when this one was recorded under
+    // another name: the new set is in its list.
+    d.set.MonFile = handedOver_;
     d.record.Hyojibyo = 0;
     d.settings.Ichi[1] = outerPlacement();
     leaving_ = true;
@@ -396,8 +373,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
         !qobject_cast<QPlainTextEdit*>(watched)) {
         const QString help = form2HelpText(name == u"Form2Client" ? QStringLiteral("Form2") : name);
-        if (!help.isEmpty())
+        if (!help.isEmpty()) {
             setHelpLine(help);
+            return true; // the window behind must not put its own text back
+        }
     } else if (event->type() == QEvent::FocusIn) {
         const QString help = form2HelpText(name);
         if (!help.isEmpty())
