@@ -79,7 +79,7 @@ void GameEngine::prepare() {
     m_view.Frame4Visible = false;
     s.Sumi = 0;
     // The four text kinds play alike: 60 ticks per question, the text shown at once.
-    if (!isTextSetLetter(d.set.ShuPat.left(1))) {
+    if (!isTextSetLetter(d.set.KindLetter)) {
         m_dialogs.message(QStringLiteral("モードが違います"));
         return;
     }
@@ -130,8 +130,9 @@ void GameEngine::start() {
     auto& s = m_state;
     if (s.timerRunning) {
         // A pass leaves one tick, so the next tick times the question out. A question whose
-        // time has already run out waits for that tick rather than being left uncommitted.
-        if (s.Zanbyo > 0) {
+        // time has already run out waits for that tick rather than being left uncommitted; a
+        // second pass before that tick changes nothing.
+        if (s.Zanbyo > 0 && !currentLine().endsWith(u'※')) {
             s.Zanbyo = 1;
             currentLine() += QStringLiteral("※");
         }
@@ -190,6 +191,7 @@ void GameEngine::nextQuestion() {
 
     s.timerRunning = true;
     m_view.timerRunning = true;
+    ++m_view.questionsShown;
     s.FkKaisu[s.Toi] = static_cast<qint16>(d.record.Hkaisu[q] + 1);
     m_view.Label5 = core::plainNumber(s.FkKaisu[s.Toi]);
     m_view.Lab15.clear();
