@@ -232,7 +232,6 @@ void Form2::watch(QWidget* control) {
 void Form2::load() {
     ui::WaitCursor wait;
     resize(ui::twips(kDesignWidth - kOuterWidth), ui::twips(kHeightWithHelp - kOuterHeight));
-    text5Points_ = ui::sizeInPoints(Text5);
     const auto& row = d.settings.Ichi[1];
     if (row[2] > 1 && row[3] > 1)
         move(ui::twips(row[0]), ui::twips(row[1]));

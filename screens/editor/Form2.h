@@ -7,7 +7,6 @@
 #include "core/SharedData.h"
 
 #include <QMainWindow>
-#include <QSizeF>
 #include <array>
 #include <functional>
 
@@ -112,7 +111,6 @@ private:
     core::Dialogs& dialogs_;
     QuestionList list_;
     QChar modeLetter_ = u'j';
-    QSizeF text5Points_;
     bool filling_ = false; // the boxes are being filled by the program, not typed into
     bool leaving_ = false;
     QString handedOver_; // the set's file as the home window handed it over

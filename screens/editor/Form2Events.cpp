@@ -173,7 +173,7 @@ void Form2::answerTextChanged(const QString& text) {
 }
 
 void Form2::fitQuestionText() {
-    const ui::QuestionTextFit fit = ui::fitQuestionText(Text5, text5Points_, ui::BreakWarnings::Editor);
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text5, ui::BreakWarnings::Editor);
     if (!fit.caption.isEmpty())
         setHelpLine(fit.caption);
     if (fit.beep)

@@ -2,6 +2,7 @@
 // on disk.
 #include "screens/editor/Form2.h"
 #include "support/QStringPrinter.h"
+#include "support/LaidOutText.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
@@ -230,15 +231,14 @@ TEST_F(Form2Test, QuestionTextKeepsItsFigureAndWarnsOfLineBreaks) {
     EXPECT_EQ(dialogs.beeps, beeps + 1);
 }
 
-TEST_F(Form2Test, TheFittedQuestionFitsItsBox) {
+TEST_F(Form2Test, TheFittedQuestionShowsWholeInItsBox) {
     open();
-    QPlainTextEdit* text5 = questionBox();
-    text5->setPlainText(QStringLiteral("日本で一番高い山の名前を答えなさい。"));
-    const QFontMetricsF metrics(text5->font());
-    const QRectF laidOut = metrics.boundingRect(QRectF(0, 0, text5->viewport()->width(), 10000),
-                                                Qt::TextWordWrap, text5->toPlainText());
-    EXPECT_LE(laidOut.height(), text5->height());
-    EXPECT_LE(laidOut.width(), text5->viewport()->width());
+    const std::pair<QString, int> texts[] = {
+        {"富士山の高さは？", 1}, {"abcd\ne\nfg", 3}, {"x", 1}};
+    for (const auto& [text, lines] : texts) {
+        questionBox()->setPlainText(text);
+        testing_support::expectShowsWhole(questionBox(), lines, text.toStdString());
+    }
 }
 
 TEST_F(Form2Test, UnifySecondsAndDataClearAskFirst) {
