@@ -5,6 +5,7 @@
 #include "screens/game/Form1Look.h"
 
 #include "core/Arithmetic.h"
+#include "core/RecordWriter.h"
 #include "ui/Fonts.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -39,7 +40,7 @@ class NoDoubleQuotes : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        input = withoutDoubleQuotes(input);
+        input = core::withoutDoubleQuotes(input);
         return Acceptable;
     }
 };

@@ -7,6 +7,7 @@
 #include "screens/game/Form1Look.h"
 
 #include "core/Arithmetic.h"
+#include "core/RecordWriter.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
@@ -152,7 +153,7 @@ void Form2::showQuestion() {
 void Form2::questionTextChanged() {
     if (!filling_) {
         const QString typed = Text5->toPlainText();
-        const QString clean = withoutDoubleQuotes(typed);
+        const QString clean = core::withoutDoubleQuotes(typed);
         if (clean != typed) {
             const int cursor = Text5->textCursor().position();
             const QSignalBlocker quiet(Text5);

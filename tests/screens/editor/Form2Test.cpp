@@ -1,8 +1,8 @@
 // The text question editor through its real widgets, offscreen, with the set and the ranking file
 // on disk.
 #include "screens/editor/Form2.h"
-#include "support/QStringPrinter.h"
 #include "support/LaidOutText.h"
+#include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
@@ -233,8 +233,7 @@ TEST_F(Form2Test, QuestionTextKeepsItsFigureAndWarnsOfLineBreaks) {
 
 TEST_F(Form2Test, TheFittedQuestionShowsWholeInItsBox) {
     open();
-    const std::pair<QString, int> texts[] = {
-        {"富士山の高さは？", 1}, {"abcd\ne\nfg", 3}, {"x", 1}};
+    const std::pair<QString, int> texts[] = {{"富士山の高さは？", 1}, {"abcd\ne\nfg", 3}, {"x", 1}};
     for (const auto& [text, lines] : texts) {
         questionBox()->setPlainText(text);
         testing_support::expectShowsWhole(questionBox(), lines, text.toStdString());
