@@ -390,4 +390,36 @@ TEST_F(Form2Test, HelpLineFollowsTheControlsAndCanBeHidden) {
     EXPECT_EQ(editor->height(), withHelp);
 }
 
+TEST_F(Form2Test, WordListsReplaceTheQuestionsAndAreWrittenBack) {
+    open();
+    const QString list = dir.filePath(QStringLiteral("list.csv"));
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"犬, いぬ\",dog,15\n猫,cat\n");
+    f.close();
+    dialogs.answers = {false};
+    EXPECT_FALSE(editor->importList(list)) << "the questions there are kept on No";
+    EXPECT_EQ(d.set.Nmax, 3);
+    dialogs.answers = {true};
+    ASSERT_TRUE(editor->importList(list));
+    EXPECT_EQ(d.set.Nmax, 2);
+    EXPECT_EQ(questionBox()->toPlainText(), u"犬, いぬ");
+    EXPECT_EQ(d.set.Mochibyo[1], 15);
+    EXPECT_EQ(d.set.Mochibyo[2], 30) << "the uniform seconds";
+    EXPECT_TRUE(editor->list().flags().contentChanged());
+
+    ASSERT_TRUE(editor->exportList(dir.filePath(QStringLiteral("out.csv"))));
+    QFile out(dir.filePath(QStringLiteral("out.csv")));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("\"犬, いぬ\",dog,15\r\n猫,cat,30\r\n"));
+
+    f.open(QIODevice::WriteOnly);
+    f.write("犬,dog😀\n");
+    f.close();
+    EXPECT_FALSE(editor->importList(list));
+    EXPECT_TRUE(dialogs.messages.last().contains(u"line 1, column 2"))
+        << dialogs.messages.last().toStdString();
+    EXPECT_EQ(d.set.Nmax, 2);
+}
+
 } // namespace
