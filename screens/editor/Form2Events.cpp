@@ -305,22 +305,19 @@ void Form2::applyFigure(const QString& file, const QString& placement) {
 }
 
 void Form2::clipboardCommand(QAction* action) {
+    const auto run = [&](auto* box) {
+        if (action == cut)
+            box->cut();
+        else if (action == copy)
+            box->copy();
+        else
+            box->paste();
+    };
     QWidget* focused = focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
-        if (action == cut)
-            line->cut();
-        else if (action == copy)
-            line->copy();
-        else
-            line->paste();
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
-        if (action == cut)
-            text->cut();
-        else if (action == copy)
-            text->copy();
-        else
-            text->paste();
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(focused))
+        run(line);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(focused))
+        run(text);
 }
 
 void Form2::toggleHelpLine() {

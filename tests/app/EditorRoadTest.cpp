@@ -9,6 +9,7 @@
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
+#include "support/WindowControls.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,15 +24,8 @@
 
 namespace {
 
-template <typename T = QWidget> T* child(const QObject* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using testing_support::child;
+using testing_support::click;
 
 // What a user's typing leaves in a box.
 void fill(QWidget* window, const char* name, const QString& text) {

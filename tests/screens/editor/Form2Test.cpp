@@ -1,13 +1,13 @@
 // The text question editor through its real widgets, offscreen, with the set and the ranking file
 // on disk.
 #include "screens/editor/Form2.h"
+#include "support/FileLines.h"
 #include "support/LaidOutText.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
 
-#include "core/Cp932.h"
 #include "core/SettingsFile.h"
 #include "ui/Twips.h"
 
@@ -28,19 +28,10 @@
 #include <memory>
 
 using namespace screens;
+using testing_support::linesOf;
 using testing_support::ScriptedDialogs;
 
 namespace {
-
-QStringList linesOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = core::cp932::decode(f.readAll());
-    if (text.endsWith(QStringLiteral("\r\n")))
-        text.chop(2);
-    return text.split(QStringLiteral("\r\n"));
-}
 
 // Types the text one character at a time, as key presses carrying the character (QTest's key
 // clicks take ASCII only).
