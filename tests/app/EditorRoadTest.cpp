@@ -80,9 +80,9 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
     EXPECT_EQ(controller->textEditor(), nullptr);
     ASSERT_TRUE(home.isVisible());
     EXPECT_EQ(controller->data().set.MonFile, oldSet) << "home reloads the set it had selected";
-    click(child<QPushButton>(&home, QStringLiteral("Command1"))); // 前頁 fills the page again
     EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label2_1"))->text(), u"animals.mon");
     EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label4_1"))->text(), u"動物の英語");
+    EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label2_2"))->text(), u"old.mon");
 
     dialogs.answers = {true};
     click(child<QLabel>(&home, QStringLiteral("Label5_1")));
