@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 
 #include "core/SettingsFile.h"
+#include "screens/editor/Form2.h"
 #include "screens/game/Form1.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
@@ -23,6 +24,7 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
       home_(std::make_unique<screens::HomeWindow>(d_, dialogs_)) {
     using screens::HomeWindow;
     connect(home_.get(), &HomeWindow::gameRequested, this, &AppController::openGame);
+    connect(home_.get(), &HomeWindow::editorRequested, this, &AppController::openEditor);
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
@@ -33,6 +35,7 @@ AppController::~AppController() {
     ended_ = true; // the windows going away now are no hand-over
     delete leavingGame_;
     delete frequency_;
+    delete leavingEditor_;
 }
 
 void AppController::start(const QString& selectedSet) {
@@ -80,7 +83,7 @@ void AppController::closeAllWindows() {
         return;
     ended_ = true;
     for (QWidget* window :
-         std::initializer_list<QWidget*>{game_.get(), font_.get(), member_.get(), home_.get()}) {
+         std::initializer_list<QWidget*>{game_.get(), editor_.get(), font_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -132,6 +135,24 @@ void AppController::returnFromFrequencyWindow() {
         home_->RecountSettings();
 }
 
+// The text editor for a text set; it works on the loaded set in place.
+void AppController::openEditor() {
+    if (d_.set.GraphNum != 0)
+        return; // graphic sets have their own editor
+    editor_ = std::make_unique<screens::Form2>(d_, dialogs_);
+    connect(editor_.get(), &screens::Form2::backToFileSelection, this, &AppController::returnFromEditor);
+    editor_->show();
+    home_->hide();
+}
+
+// The editor has hidden itself; it is unloaded and the home window reloads the set and its list.
+void AppController::returnFromEditor() {
+    leavingEditor_ = editor_.release();
+    leavingEditor_->deleteLater(); // its signal is still being delivered
+    home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+    home_->show();
+}
+
 void AppController::openMemberWindow(bool fromCodeBox) {
     if (fromCodeBox)
         member_->setMessage(kFromCodeBox);
@@ -169,7 +190,8 @@ void AppController::watchHiding(QObject* window) {
 }
 
 bool AppController::anyWindowShown() const {
-    return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible());
+    return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible()) ||
+           (editor_ && editor_->isVisible());
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 
 namespace screens {
 class Form1;
+class Form2;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
@@ -45,6 +46,7 @@ public:
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
     screens::FrequencyWindow* frequencyWindow() { return frequency_; }
+    screens::Form2* textEditor() { return editor_.get(); }
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -65,6 +67,8 @@ private:
     void returnFromGame(const QString& homeGameButtonCaption);
     void openFrequencyWindow();
     void returnFromFrequencyWindow();
+    void openEditor();
+    void returnFromEditor();
     void closeAllWindows();
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
@@ -81,6 +85,8 @@ private:
     QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
     QPointer<screens::FrequencyWindow> frequency_; // while the per-question window is open
     screens::FrequencyWindowPlace frequencyPlace_; // where 終了 last left it in this run
+    std::unique_ptr<screens::Form2> editor_; // while the text editor is open
+    QPointer<screens::Form2> leavingEditor_;
     bool ended_ = false;
 };
 

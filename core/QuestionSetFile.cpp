@@ -124,11 +124,12 @@ QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
         return {};
     RecordReader reader = RecordReader::fromBytes(start.bytes);
     qint16 count = 0;
+    QString code;
     FieldValue title;
     FieldValue genre;
     const ErrorNumber e = ReadStatement(&reader)
                               .int16(count)
-                              .skipText()
+                              .text(code)
                               .value(title)
                               .skipInt16()
                               .skipText()
@@ -136,7 +137,7 @@ QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
                               .error();
     if (e != ErrorNumber::None)
         return {};
-    return {count, title.toText(), genre.toText(), true};
+    return {count, title.toText(), genre.toText(), true, code};
 }
 
 } // namespace core

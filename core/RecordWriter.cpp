@@ -38,4 +38,8 @@ RecordWriter& RecordWriter::endLine() {
     return *this;
 }
 
+QString withoutDoubleQuotes(QString text) {
+    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
 } // namespace core

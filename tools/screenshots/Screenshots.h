@@ -11,6 +11,7 @@ namespace screenshots {
 bool drawGameWindow(const QString& directory);
 bool drawHomeWindows(const QString& directory);
 bool drawFrequencyWindow(const QString& directory);
+bool drawEditorWindow(const QString& directory);
 
 // Writes what window shows once the pending events are handled, as directory/name.
 bool save(QWidget& window, const QString& directory, const char* name);

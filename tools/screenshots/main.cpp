@@ -1,7 +1,8 @@
 // Pictures of the windows for the documentation:
-//   norrel_screenshots game DIRECTORY   game-question.png, game-wrong.png, game-timeout.png, game-end.png
-//   norrel_screenshots home DIRECTORY   home.png, member.png
+//   norrel_screenshots game DIRECTORY        game-question.png, game-wrong.png, game-timeout.png, game-end.png
+//   norrel_screenshots home DIRECTORY        home.png, member.png
 //   norrel_screenshots frequency DIRECTORY   frequency.png
+//   norrel_screenshots editor DIRECTORY      editor.png
 // Run on a real (or virtual) X display, so that the windows are drawn with the installed fonts.
 #include "Screenshots.h"
 
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace screenshots {
 
@@ -30,19 +32,40 @@ bool save(QWidget& window, const QString& directory, const char* name) {
 
 } // namespace screenshots
 
+namespace {
+
+struct Picture {
+    const char* name;
+    bool (*draw)(const QString& directory);
+};
+
+const Picture kPictures[] = {
+    {"game", screenshots::drawGameWindow},
+    {"home", screenshots::drawHomeWindows},
+    {"frequency", screenshots::drawFrequencyWindow},
+    {"editor", screenshots::drawEditorWindow},
+};
+
+const Picture* pictureNamed(const char* name) {
+    for (const Picture& picture : kPictures)
+        if (std::strcmp(picture.name, name) == 0)
+            return &picture;
+    return nullptr;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    const QString which = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (which != u"game" && which != u"home" && which != u"frequency") {
-        std::fprintf(stderr, "usage: norrel_screenshots game|home|frequency DIRECTORY\n");
+    const Picture* picture = argc == 3 ? pictureNamed(argv[1]) : nullptr;
+    if (!picture) {
+        std::fprintf(stderr, "usage: norrel_screenshots game|home|frequency|editor DIRECTORY\n");
         return 2;
     }
     const QString directory =
         QDir(QString::fromLocal8Bit(argv[2])).absolutePath(); // the home window moves into its list
     QApplication application(argc, argv);
     ui::installFontSubstitutions();
-    const bool drawn = which == u"game"        ? screenshots::drawGameWindow(directory)
-                       : which == u"frequency" ? screenshots::drawFrequencyWindow(directory)
-                                               : screenshots::drawHomeWindows(directory);
+    const bool drawn = picture->draw(directory);
     // The fixtures that set the windows up report through GoogleTest.
     return drawn && !::testing::UnitTest::GetInstance()->Failed() ? 0 : 1;
 }
