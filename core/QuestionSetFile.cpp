@@ -86,13 +86,15 @@ void SetKindFromCode(QuestionSet& set) {
     const QChar c = set.Zokusei[0];
     static const QString textKinds = QStringLiteral("jsftv");
     static const QString graphicKinds = QStringLiteral("gh");
-    if (textKinds.contains(c))
-        set.Shu = QStringLiteral("j");
-    else if (graphicKinds.contains(c))
-        set.Shu = QStringLiteral("g");
-    else
+    const QString* kinds = textKinds.contains(c) ? &textKinds : graphicKinds.contains(c) ? &graphicKinds : nullptr;
+    if (!kinds)
         return;
-    set.ShuPat = c + QStringLiteral("??");
+    set.Shu = kinds == &textKinds ? QStringLiteral("j") : QStringLiteral("g");
+    // Once loaded, the code holds the normalised letter ("s24" became "j24"), and a record made
+    // after the load derives the kind again from it: the file's own letter, while it is one of
+    // the same family, still tells the kind.
+    const bool fileKindApplies = !set.KindLetter.isEmpty() && kinds->contains(set.KindLetter[0]);
+    set.ShuPat = (fileKindApplies ? set.KindLetter[0] : c) + QStringLiteral("??");
 }
 
 void DeriveMatrix(QuestionSet& set) {

@@ -37,9 +37,8 @@ struct QuestionSet {
     // Derived at every load.
     QString Shu;
     QString ShuPat;
-    // The kind letter as the file gives it. ShuPat is derived again from Zokusei wherever the kind
-    // is set from the code (the home screen's caption does so), and Zokusei is by then the
-    // normalised text code, so only this still tells a "v" set from a "j" set.
+    // The kind letter as the file gives it. Zokusei holds the normalised code after the load, so
+    // only this still tells a "v" set from a "j" set, and ShuPat is derived from it.
     QString KindLetter;
     qint16 Tate = 0;
     qint16 Yoko = 0;

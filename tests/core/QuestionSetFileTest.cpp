@@ -111,15 +111,33 @@ TEST(QuestionSetFile, ReadsOldFilesWhateverTheLetterCase) {
 }
 
 TEST(QuestionSetFile, KindLetterSurvivesOnlyInThePattern) {
-    QTemporaryDir dir;
-    const QString mon = dir.filePath("s.mon");
-    writeBytes(mon, "1,\"s81\",\"t\"\r\n0,\"\",\"g\"\r\n10,\"abcde\",\"q\"\r\n");
-    SharedData d;
-    ScriptedDialogs dialogs;
-    loadAsHomeScreen(d, dialogs, mon);
-    EXPECT_EQ(d.set.Shu, "j");
-    EXPECT_EQ(d.set.ShuPat, "s??");
-    EXPECT_EQ(d.set.Zokusei, "j24");
+    struct Case {
+        const char* firstLine;
+        const char* shu;
+        const char* shuPat;
+        const char* zokusei;
+    };
+    const std::vector<Case> cases = {
+        {"1,\"s81\",\"t\"", "j", "s??", "j24"},
+        {"1,\"h42\",\"t\"", "g", "h??", "g81"},
+    };
+    for (const Case& c : cases) {
+        // Declined, the record is never made; accepted, the new record is made from the loaded set,
+        // whose code is by then the normalised one: the kind must survive both.
+        for (const bool create : {false, true}) {
+            QTemporaryDir dir;
+            const QString mon = dir.filePath("s.mon");
+            writeBytes(mon, QByteArray(c.firstLine) + "\r\n0,\"\",\"g\"\r\n10,\"abcde\",\"q\"\r\n");
+            SharedData d;
+            ScriptedDialogs dialogs;
+            dialogs.answers = {create};
+            loadAsHomeScreen(d, dialogs, mon);
+            EXPECT_EQ(d.set.Shu, c.shu) << c.firstLine << create;
+            EXPECT_EQ(d.set.ShuPat, c.shuPat) << c.firstLine << create;
+            EXPECT_EQ(d.set.Zokusei, c.zokusei) << c.firstLine << create;
+            EXPECT_EQ(QFileInfo::exists(dir.filePath("s.000")), create);
+        }
+    }
 }
 
 TEST(QuestionSetFile, MissingPersonalFileAsksAndCreatesOnYes) {

@@ -160,8 +160,8 @@ TEST(GameOnDisk, OnlyTextKindsArePrepared) {
         testing_support::ScriptedDialogs dialogs;
         core::InitStartUpConstants(d);
         ASSERT_NO_FATAL_FAILURE(testing_support::loadCreatingPersonalFile(d, dialogs, monFile));
-        core::SetKindFromCode(d.set);
-        ASSERT_EQ(d.set.ShuPat, QStringLiteral("j??"));
+        core::SetKindFromCode(d.set); // as the home screen's caption does, on the normalised code
+        ASSERT_EQ(d.set.ShuPat, QString::fromLatin1(letter) + QStringLiteral("??"));
 
         screens::GameEngine engine(
             d, dialogs, [] { return 0.0; }, fixedNow);
