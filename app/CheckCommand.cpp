@@ -79,6 +79,39 @@ struct CheckedSet {
     bool recordRead = false;
 };
 
+// The texts a save would change: a double quote is written as an apostrophe, since it would end
+// the field when read back.
+QStringList textsHoldingQuotes(const core::SharedData& d, bool recordRead) {
+    const core::QuestionSet& set = d.set;
+    std::vector<std::pair<QString, QString>> texts = {
+        {QStringLiteral("Zokusei"), set.Zokusei},
+        {QStringLiteral("Taitoru"), set.Taitoru.toText()},
+        {QStringLiteral("ZukeiList"), set.ZukeiList},
+        {QStringLiteral("Janru"), set.Janru.toText()},
+    };
+    for (int i = 1; i <= set.Nmax; ++i) {
+        texts.emplace_back(QStringLiteral("Kaito(%1)").arg(i), set.Kaito[i]);
+        texts.emplace_back(QStringLiteral("Mondai(%1)").arg(i), set.Mondai[i]);
+    }
+    if (recordRead) {
+        const core::PersonalRecord& r = d.record;
+        texts.emplace_back(QStringLiteral("Junjo"), r.Junjo);
+        texts.emplace_back(QStringLiteral("FontMei"), r.FontMei);
+        for (int i = 1; i <= set.Nmax; ++i)
+            texts.emplace_back(QStringLiteral("Hrireki(%1)").arg(i), r.Hrireki[i]);
+        for (int i = 0; i < core::kHistorySlots; ++i) {
+            texts.emplace_back(QStringLiteral("RirekiBi(%1)").arg(i), r.RirekiBi[i]);
+            texts.emplace_back(QStringLiteral("RirekiHou(%1)").arg(i), r.RirekiHou[i]);
+        }
+    }
+    QStringList notes;
+    for (const auto& [name, text] : texts)
+        if (text.contains(QLatin1Char('"')))
+            notes
+                << QStringLiteral("%1 holds a double quote, which a save writes as an apostrophe").arg(name);
+    return notes;
+}
+
 CheckedSet check(const QString& path, const QString& memberCode) {
     CheckedSet c;
     c.d.set.MonFile = path;
@@ -90,6 +123,7 @@ CheckedSet check(const QString& path, const QString& memberCode) {
     c.messages = dialogs.messages;
     c.recordRead =
         c.d.record.KojinStat != 2 && QFileInfo(core::findFileAnyCase(c.d.set.KojinFile)).isReadable();
+    c.messages << textsHoldingQuotes(c.d, c.recordRead);
     return c;
 }
 

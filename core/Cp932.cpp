@@ -225,6 +225,11 @@ constexpr std::array<qint16, 256> kTrailColumns = [] {
     return columns;
 }();
 
+// A byte that is not code page 932, kept as it was read.
+constexpr bool isEscapedByte(char16_t c) {
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
+}
+
 // ASCII goes straight through, except the three control characters the converter swaps.
 bool isPlainAscii(char16_t c) {
     return c < 0x80 && c != 0x1A && c != 0x1C && c != 0x7F;
@@ -236,6 +241,28 @@ bool isDefaultIgnorable(char32_t c) {
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 ||
            (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) ||
            (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// Whether the escaped byte before a character would pair with the character's first byte when the
+// text is read again, and so change the text.
+bool pairsWith(uchar escaped, uchar next) {
+    return kLeadCells[escaped] >= 0 && kTrailColumns[next] >= 0 &&
+           kCells[kLeadCells[escaped] + kTrailColumns[next]] != kNoMapping;
+}
+
+// The form of a character to write after a kept undecodable lead byte: the usual one, or where
+// that would pair with the kept byte, another cell of the same character that does not. Only the
+// duplicated cells (NEC and IBM rows) have another; a text read from a file always finds one,
+// since its own bytes did not pair.
+quint16 formAfterEscapedByte(char16_t c, uchar escaped) {
+    const quint16 usual = kForms[c];
+    if (!pairsWith(escaped, uchar(usual > 0xFF ? usual >> 8 : usual)))
+        return usual;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (kCells[cell] == c && !pairsWith(escaped, uchar(pairOf(cell) >> 8)))
+            return pairOf(cell);
+    }
+    return usual;
 }
 
 } // namespace
@@ -277,11 +304,14 @@ Encoded encode(const QString& text) {
             *out++ = char(c);
             continue;
         }
-        if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
+        if (isEscapedByte(c)) {
             *out++ = char(c - kEscapeBase);
             continue;
         }
-        const quint16 form = kForms[c];
+        const bool afterEscapedByte = i > 0 && isEscapedByte(text[i - 1].unicode());
+        const quint16 form = afterEscapedByte && kForms[c] != 0
+                                 ? formAfterEscapedByte(c, uchar(text[i - 1].unicode() - kEscapeBase))
+                                 : kForms[c];
         if (form == 0 || isDefaultIgnorable(c)) {
             char32_t whole = c;
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -323,7 +353,7 @@ QString normalise(const QString& typed) {
 
 int widthOf(QChar c) {
     const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F) || (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF))
+    if (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F) || isEscapedByte(u))
         return 1;
     return 2;
 }

@@ -6,6 +6,7 @@ namespace core {
 enum class ErrorNumber : int {
     None = 0,
     Overflow = 6,
+    OutOfMemory = 7, // a file far too large to be one of ours
     SubscriptOutOfRange = 9, // a count or index past the bounds of an array
     TypeMismatch = 13,
     BadFileNameOrNumber = 52,

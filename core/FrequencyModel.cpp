@@ -51,12 +51,16 @@ qint16 Wrong(qint16 Z) {
 void Commit(PersonalRecord& r, int q, qint16 newFrequency, qint16 Z) {
     r.Hhindo[q] = newFrequency;
 
+    // A damaged record may hold a negative count or a mean past the longest time; they are taken
+    // at the nearest value they can have, so the new mean stays within its range.
+    const qint16 asked = std::max<qint16>(r.Hkaisu[q], 0);
+    const double meanTicks = std::clamp<double>(nearest(r.Hbyo[q] / 100.0), 0, kTicksPerQuestion);
     // At the counter's top the oldest share of the mean gives way to the new answer.
-    const qint16 count = incremented(r.Hkaisu[q]);
-    const qint32 earlier = count > r.Hkaisu[q] ? r.Hkaisu[q] : count - 1;
-    const qint32 s = earlier * qint32(nearest(r.Hbyo[q] / 100.0)) + Z;
+    const qint16 count = incremented(asked);
+    const qint32 earlier = count > asked ? asked : count - 1;
+    const double s = earlier * meanTicks + Z;
     r.Hkaisu[q] = count;
-    r.Hbyo[q] = qint16(nearest(double(s) / count * 100));
+    r.Hbyo[q] = qint16(nearest(s / count * 100));
 
     r.Hrireki[q] = (r.Hrireki[q] + lastDigits(newFrequency, 3)).right(kTrailLength);
     r.Hrireki[q] = (r.Hrireki[q] + lastDigits(Z, 2)).right(kTrailLength);

@@ -1,11 +1,16 @@
 #include "PassCode.h"
 
-#include "ReadStatement.h"
+#include "Cp932.h"
+#include "FileAccess.h"
 #include "RecordFile.h"
+#include "RecordLines.h"
+
+#include <QRegularExpression>
 
 #include <sodium.h>
 
 #include <array>
+#include <optional>
 
 namespace core {
 namespace {
@@ -13,6 +18,9 @@ namespace {
 const QString kPassCodeFileName = QStringLiteral("men_id");
 // Only the first four characters of a pass code count.
 constexpr int kPassCodeLength = 4;
+constexpr qsizetype kMemberCodeLength = 3;
+// Stands for a code that is there but cannot be read: no typed code ever has this stored form.
+const QString kUnreadableStoredForm = QStringLiteral("?");
 // Slow enough to make guessing a four-character code costly, quick enough for a button press.
 constexpr unsigned long long kHashOps = 3;
 constexpr std::size_t kHashMemory = 16u * 1024u * 1024u;
@@ -22,56 +30,92 @@ QString passCodePath(const SharedData& d) {
     return d.settings.AppDir + kPassCodeFileName;
 }
 
+// What men_id says of one member: the stored form of the first line for the code, or that a line
+// that cannot be read stands before it and may be the member's own.
+struct PassCodeLookup {
+    QString stored;
+    bool doubtful = false;
+};
+
+// A line read as a member's pass code: exactly the code and the stored form, neither empty.
+std::optional<std::pair<QString, QString>> passCodeLine(const RecordLine& line) {
+    if (!line.fields || line.fields->size() != 2)
+        return std::nullopt;
+    const QString code = line.fields->at(0).trimmed();
+    const QString stored = line.fields->at(1).trimmed();
+    if (code.size() != kMemberCodeLength || stored.isEmpty())
+        return std::nullopt;
+    return std::pair{code, stored};
+}
+
+// A line that cannot be read counts against every member it might belong to: the member of the
+// code it starts with, or everyone when no code can be made out.
+bool mayBelongTo(const RecordLine& line, const QString& memberCode) {
+    static const QRegularExpression leadingCode(QStringLiteral(R"re(^[ \t]*"?([^",]*))re"));
+    const QString code = leadingCode.match(cp932::decode(line.bytes)).captured(1).trimmed();
+    return code.size() != kMemberCodeLength || code == memberCode;
+}
+
+PassCodeLookup lookUp(const QByteArray& file, const QString& memberCode) {
+    for (const RecordLine& line : splitRecordLines(file)) {
+        if (line.isBlank())
+            continue;
+        if (const auto record = passCodeLine(line)) {
+            if (record->first == memberCode)
+                return {record->second, false};
+        } else if (mayBelongTo(line, memberCode)) {
+            return {{}, true};
+        }
+    }
+    return {};
+}
+
 class PassCodeRead {
 public:
     PassCodeRead(SharedData& d, Dialogs& dialogs) : m_d(d), m_dialogs(dialogs) {}
 
     void run() {
         m_d.pass.PassStored.clear();
-        OpenedRecords opened = openRecords(passCodePath(m_d));
-        if (!goOn(opened.error))
+        const FileBytes file = readRegularFile(findFileAnyCase(passCodePath(m_d)));
+        if (file.error != ErrorNumber::None) {
+            goOn(file.error);
+            // A men_id that exists and cannot be read might hold this member's code.
+            if (file.error != ErrorNumber::FileNotFound)
+                m_d.pass.PassStored = kUnreadableStoredForm;
             return;
-        RecordReader* file = opened.reader ? &*opened.reader : nullptr;
-        for (;;) {
-            const EndTest end = testEnd(file);
-            if (!goOn(end.error))
-                return;
-            if (end.atEnd)
-                break;
-            QString code, stored;
-            if (!goOn(ReadStatement(file).text(code).text(stored).error()))
-                return;
-            if (code == m_d.member.MemberCode) {
-                m_d.pass.PassStored = stored;
-                break;
-            }
         }
+        const PassCodeLookup found = lookUp(file.bytes, m_d.member.MemberCode);
+        if (found.doubtful) {
+            goOn(ErrorNumber::TypeMismatch);
+            m_d.pass.PassStored = kUnreadableStoredForm;
+            return;
+        }
+        m_d.pass.PassStored = found.stored;
     }
 
 private:
-    // ReadPassCode's trap: true when the reading goes on with the next step.
-    bool goOn(ErrorNumber e) {
+    // ReadPassCode's trap: says what went wrong.
+    void goOn(ErrorNumber e) {
         switch (e) {
         case ErrorNumber::None:
-            return true;
         case ErrorNumber::BadFileNameOrNumber:
-            return false;
+            return;
         case ErrorNumber::FileNotFound:
             createEmptyFile();
-            return true;
+            return;
         case ErrorNumber::DeviceUnavailable:
             m_dialogs.message(QStringLiteral("エラー 68: ") +
                               QStringLiteral(": ドライブの準備ができていません."));
-            return true;
+            return;
         case ErrorNumber::PathNotFound:
             m_dialogs.message(QStringLiteral("エラー 76: パスが見つかりません."));
-            return true;
+            return;
         default:
             m_dialogs.message(
                 QStringLiteral("エラー %1 が発生しました｡  暗唱データが潰れている可能性があります｡"
                                "このﾃﾞｨﾚｸﾄﾘから除去して下さい。")
                     .arg(number(e)));
-            return true;
+            return;
         }
     }
 
@@ -138,28 +182,28 @@ void CheckPassCode(SharedData& d, Dialogs& dialogs) {
 }
 
 WriteResult AppendPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
-    // The file is written whole: the records already there are written back as they were read,
-    // two texts a line, and the new record follows.
-    RecordWriter w;
-    OpenedRecords opened = openRecords(passCodePath(d));
-    if (!opened.reader && opened.error != ErrorNumber::FileNotFound) {
+    // The lines already there are kept byte for byte, read or not; the new line follows them.
+    const QString path = findFileAnyCase(passCodePath(d));
+    const FileBytes file = readRegularFile(path);
+    WriteError refusal;
+    refusal.file = path;
+    if (file.error != ErrorNumber::None && file.error != ErrorNumber::FileNotFound) {
         // Writing without the records already there would lose them.
-        WriteError e;
-        e.file = passCodePath(d);
-        e.systemMessage = QStringLiteral("エラー %1").arg(number(opened.error));
-        return WriteResult::failed(e);
+        refusal.systemMessage = QStringLiteral("エラー %1").arg(number(file.error));
+        return WriteResult::failed(refusal);
     }
-    if (opened.reader) {
-        RecordReader& file = *opened.reader;
-        while (!file.atEnd()) {
-            w.text(file.readText().value);
-            if (!file.atEnd())
-                w.text(file.readText().value);
-            w.endLine();
-        }
+    const PassCodeLookup found = lookUp(file.bytes, memberCode);
+    if (found.doubtful) {
+        // A line that cannot be read may be the member's code: a new line would stand in for it.
+        refusal.systemMessage = QStringLiteral("エラー %1").arg(number(ErrorNumber::TypeMismatch));
+        return WriteResult::failed(refusal);
     }
-    w.text(memberCode).text(storedForm).endLine();
-    return writeRecords(passCodePath(d), w);
+    RecordWriter line;
+    line.text(memberCode).text(storedForm);
+    const EncodedRecords encoded = encodeRecords(path, line);
+    if (encoded.error)
+        return WriteResult::failed(*encoded.error);
+    return writeBytes(path, withLineAppended(file.bytes, encoded.bytes));
 }
 
 } // namespace core

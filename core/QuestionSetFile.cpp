@@ -1,13 +1,12 @@
 #include "QuestionSetFile.h"
 
 #include "Arithmetic.h"
+#include "FileAccess.h"
 #include "LoadTrap.h"
 #include "PersonalFile.h"
 #include "PersonalFileReader.h"
 #include "ReadStatement.h"
 #include "RecordFile.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -114,10 +113,10 @@ void DeriveMatrix(QuestionSet& set) {
 }
 
 QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
-    QFile file(findFileAnyCase(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const FileBytes start = readRegularFileStart(findFileAnyCase(path), kHeaderBytes);
+    if (start.error != ErrorNumber::None)
         return {};
-    RecordReader reader = RecordReader::fromBytes(file.read(kHeaderBytes));
+    RecordReader reader = RecordReader::fromBytes(start.bytes);
     qint16 count = 0;
     FieldValue title;
     FieldValue genre;

@@ -1,11 +1,10 @@
 #include "RecordFile.h"
 
 #include "Cp932.h"
+#include "FileAccess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace core {
 
@@ -14,8 +13,8 @@ QString findFileAnyCase(const QString& path) {
     if (info.exists())
         return path;
     const QDir dir = info.dir();
-    const QStringList matches = dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System,
-                                              QDir::Name);
+    const QStringList matches =
+        dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : matches)
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
@@ -23,17 +22,10 @@ QString findFileAnyCase(const QString& path) {
 }
 
 OpenedRecords openRecords(const QString& path) {
-    const QString actual = findFileAnyCase(path);
-    QFile file(actual);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(actual);
-        if (!info.dir().exists())
-            return {std::nullopt, ErrorNumber::PathNotFound};
-        if (!info.exists())
-            return {std::nullopt, ErrorNumber::FileNotFound};
-        return {std::nullopt, ErrorNumber::PathFileAccessError};
-    }
-    return {RecordReader::fromBytes(file.readAll()), ErrorNumber::None};
+    FileBytes file = readRegularFile(findFileAnyCase(path));
+    if (file.error != ErrorNumber::None)
+        return {std::nullopt, file.error};
+    return {RecordReader::fromBytes(file.bytes), ErrorNumber::None};
 }
 
 namespace {
@@ -49,26 +41,36 @@ std::pair<QString, int> enclosingText(const QString& records, int index) {
 
 } // namespace
 
-WriteResult writeRecords(const QString& path, const RecordWriter& records) {
-    const QString target = findFileAnyCase(path);
-    const cp932::Encoded encoded = cp932::encode(records.contents());
-    if (encoded.failure) {
-        WriteError e;
-        e.kind = WriteError::Kind::Unencodable;
-        e.file = target;
-        std::tie(e.text, e.position) = enclosingText(records.contents(), encoded.failure->position);
-        e.character = encoded.failure->character;
-        return WriteResult::failed(e);
-    }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
+EncodedRecords encodeRecords(const QString& path, const RecordWriter& records) {
+    cp932::Encoded encoded = cp932::encode(records.contents());
+    if (!encoded.failure)
+        return {std::move(encoded.bytes), std::nullopt};
+    WriteError e;
+    e.kind = WriteError::Kind::Unencodable;
+    e.file = path;
+    std::tie(e.text, e.position) = enclosingText(records.contents(), encoded.failure->position);
+    e.character = encoded.failure->character;
+    return {{}, e};
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+    if (const QString failure = replaceFile(path, bytes); !failure.isEmpty()) {
         WriteError e;
         e.kind = WriteError::Kind::Io;
-        e.file = target;
-        e.systemMessage = file.errorString();
+        e.file = path;
+        e.systemMessage = failure;
+        e.fileWasThere = QFileInfo::exists(path);
         return WriteResult::failed(e);
     }
     return WriteResult::written();
+}
+
+WriteResult writeRecords(const QString& path, const RecordWriter& records) {
+    const QString target = findFileAnyCase(path);
+    const EncodedRecords encoded = encodeRecords(target, records);
+    if (encoded.error)
+        return WriteResult::failed(*encoded.error);
+    return writeBytes(target, encoded.bytes);
 }
 
 } // namespace core

@@ -10,7 +10,11 @@ void RecordWriter::separate() {
 
 RecordWriter& RecordWriter::text(const QString& t) {
     separate();
-    m_out.append(QLatin1Char('"')).append(t).append(QLatin1Char('"'));
+    // A double quote would end the field early when it is read back (an unquoted field may hold
+    // one), so it is written as an apostrophe, as the editors type it.
+    QString field = t;
+    field.replace(QLatin1Char('"'), QLatin1Char('\''));
+    m_out.append(QLatin1Char('"')).append(field).append(QLatin1Char('"'));
     return *this;
 }
 

@@ -6,7 +6,8 @@
 
 namespace core {
 
-// Builds a record file: texts between double quotes, numbers bare, fields separated by commas,
+// Builds a record file: texts between double quotes (a double quote in a text becomes an
+// apostrophe, so that every text reads back as it was written), numbers bare, fields separated by commas,
 // every line ended by CR LF.
 class RecordWriter {
 public:

@@ -11,6 +11,8 @@ QString WriteError::message() const {
             .arg(QString::fromUcs4(&character, 1))
             .arg(quint32(character), 4, 16, QLatin1Char('0'));
     }
+    if (!fileWasThere)
+        return QStringLiteral("ファイル %1 を書き込めませんでした (%2)。").arg(file, systemMessage);
     return QStringLiteral("ファイル %1 を書き込めませんでした (%2)。元のファイルはそのまま残っています。")
         .arg(file, systemMessage);
 }

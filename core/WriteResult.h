@@ -5,7 +5,7 @@
 
 namespace core {
 
-// Why a file was not written. The old file is then still whole on disk.
+// Why a file was not written. An old file is then still whole on disk; a new one is not made.
 struct WriteError {
     enum class Kind { Unencodable, Io };
     Kind kind = Kind::Io;
@@ -14,6 +14,7 @@ struct WriteError {
     int position = 0;      // Unencodable: character position in that text, from 1
     char32_t character = 0;
     QString systemMessage; // Io: what the system said
+    bool fileWasThere = true; // there is an old file that stays as it was
 
     // The message shown to the user, naming the file and the text.
     QString message() const;

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the normal and the sanitizer flavour and runs every test in both.
+# Runs every fuzz target for a short budget (clang, sanitizers), then builds the normal and the
+# sanitizer flavour and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
+echo "== fuzz targets (${FUZZ_SECONDS:-20} s each)"
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 for flavour in normal asan; do
   bash scripts/build.sh "$flavour"
   dir=build; [ "$flavour" = asan ] && dir=build-asan

@@ -1,7 +1,10 @@
 #include "screens/home/MemberListFile.h"
 
-#include "core/ReadStatement.h"
+#include "core/FileAccess.h"
 #include "core/RecordFile.h"
+#include "core/RecordLines.h"
+
+#include <optional>
 
 namespace screens {
 
@@ -16,23 +19,40 @@ QString memberPath(const QString& appDir) {
     return appDir + kMemberFileName;
 }
 
+// The entry of a line that reads as a member as it stands: a code of exactly three characters,
+// a name and the two empty texts (which may be missing). Any other line is kept as it is.
+std::optional<QString> entryOf(const core::RecordLine& line) {
+    if (!line.fields || line.fields->size() < 2 || line.fields->size() > 4)
+        return std::nullopt;
+    const QStringList& f = *line.fields;
+    if (f[0].size() != kCodeLength || (f.size() > 2 && !f[2].isEmpty()) || (f.size() > 3 && !f[3].isEmpty()))
+        return std::nullopt;
+    return memberEntry(f[0], f[1]);
+}
+
 // The trap of the member list reading: says what went wrong, and whether the reading goes on.
 class MemberListRead {
 public:
     MemberListRead(const QString& appDir, core::Dialogs& dialogs) : appDir_(appDir), dialogs_(dialogs) {}
 
     QStringList run() {
-        core::OpenedRecords opened = core::openRecords(memberPath(appDir_));
-        trap(opened.error);
+        const core::FileBytes file = core::readRegularFile(core::findFileAnyCase(memberPath(appDir_)));
+        trap(file.error);
         // A file that did not open has nothing to read: the reading ends without a further word.
-        if (!opened.reader)
+        if (file.error != core::ErrorNumber::None)
             return entries_;
-        core::RecordReader& file = *opened.reader;
-        QString code, name;
-        while (!file.atEnd()) {
-            trap(core::ReadStatement(&file).text(code).text(name).skipText().skipText().error());
-            entries_ << memberEntry(code, name);
+        bool someLineUnread = false;
+        for (const core::RecordLine& line : core::splitRecordLines(file.bytes)) {
+            if (line.isBlank())
+                continue;
+            if (const auto entry = entryOf(line))
+                entries_ << *entry;
+            else
+                someLineUnread = true;
         }
+        // Said once for the file; WriteMemberList keeps such lines as they are.
+        if (someLineUnread)
+            trap(core::ErrorNumber::TypeMismatch);
         return entries_;
     }
 
@@ -91,10 +111,27 @@ QStringList ReadMemberList(const QString& appDir, core::Dialogs& dialogs) {
 }
 
 core::WriteResult WriteMemberList(const QString& appDir, const QStringList& entries) {
+    const QString path = core::findFileAnyCase(memberPath(appDir));
+    // The lines the reader could not take stay as they are, after the members.
+    const core::FileBytes old = core::readRegularFile(path);
+    if (old.error != core::ErrorNumber::None && old.error != core::ErrorNumber::FileNotFound) {
+        // Writing without what the file holds would lose it.
+        core::WriteError e;
+        e.file = path;
+        e.systemMessage = QStringLiteral("エラー %1").arg(core::number(old.error));
+        return core::WriteResult::failed(e);
+    }
     core::RecordWriter w;
     for (const QString& entry : entries)
         w.text(entryCode(entry)).text(entryName(entry)).text(QString()).text(QString()).endLine();
-    return core::writeRecords(memberPath(appDir), w);
+    const core::EncodedRecords encoded = core::encodeRecords(path, w);
+    if (encoded.error)
+        return core::WriteResult::failed(*encoded.error);
+    QByteArray bytes = encoded.bytes;
+    for (const core::RecordLine& line : core::splitRecordLines(old.bytes))
+        if (!line.isBlank() && !entryOf(line))
+            bytes += line.bytes + "\r\n";
+    return core::writeBytes(path, bytes);
 }
 
 QString NormaliseCode(const QString& typed) {

@@ -17,11 +17,15 @@ QString entryCode(const QString& entry);
 // The name of an entry, cut to the length the file keeps (the list shows it whole).
 QString entryName(const QString& entry);
 
-// Reads the list entries from appDir/member. A missing file is created empty; failures are told
-// through dialogs, and what could be read is kept.
+// Reads the list entries from appDir/member, one record a line. A missing file is created empty;
+// failures are told through dialogs, and what could be read is kept. A line that does not read
+// as a member as it stands (a code not of three characters, a cut record) is said once for the
+// file and left out of the entries.
 QStringList ReadMemberList(const QString& appDir, core::Dialogs& dialogs);
 
-// Replaces appDir/member with the entries, names cut to the length the file keeps.
+// Replaces appDir/member with the entries, names cut to the length the file keeps, followed by
+// the lines the reader could not take, byte for byte. Refused, file unchanged, when the file is
+// there and cannot be read.
 core::WriteResult WriteMemberList(const QString& appDir, const QStringList& entries);
 
 // A typed member code made three digits: a digit stays, anything else or nothing becomes "0".

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace testing_files;
 
 namespace {
@@ -141,4 +143,38 @@ TEST(CheckCommand, MemberCodeChoosesThePersonalFile) {
     const auto generic = jsonLines(check({"--json", mon}).output);
     ASSERT_EQ(generic.size(), 1u);
     EXPECT_TRUE(generic[0]["record"].isNull());
+}
+
+// The status says whether any set of the run raised a message, wherever that set stands.
+TEST(CheckCommand, ExitStatusOverDirectoriesOfSets) {
+    struct Case {
+        const char* name;
+        QStringList fixtures; // copied under the given names, in this order of names
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"damaged set first", {"broken/empty.mon:a.mon", "sets/kotoba.mon:b.mon"}, 1},
+        {"damaged set last", {"sets/kotoba.mon:a.mon", "broken/empty.mon:z.mon"}, 1},
+        {"quote in a field", {"sets/kotoba.mon:a.mon", "broken/quote-in-field.mon:q.mon"}, 1},
+        {"all clean", {"sets/kotoba.mon:a.mon", "sets/kotoba.mon:b.mon"}, 0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        for (const QString& f : c.fixtures)
+            ASSERT_TRUE(QFile::copy(fixturePath(f.section(':', 0, 0)), dir.filePath(f.section(':', 1))));
+        const CheckRun run = check({dir.path()});
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output.toStdString();
+    }
+}
+
+// A FIFO among the sets is refused at once, never waited on; a double quote in a field is noted.
+TEST(CheckCommand, FifoIsRefusedAndAQuoteIsNoted) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.mon")).constData(), 0600), 0);
+    const QString quote = copyFixtures(dir, {"broken/quote-in-field.mon"});
+    const CheckRun run = check({dir.filePath("fifo.mon"), quote});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.output.contains("message: " + damagedSetMessage(75))) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("message: Mondai(1) holds a double quote, which a save writes as an apostrophe"))
+        << run.output.toStdString();
 }

@@ -33,7 +33,9 @@ std::vector<IndexEntry> readIndex() {
     return entries;
 }
 
-bool isJisX0208Row(uchar lead) { return (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA); }
+bool isJisX0208Row(uchar lead) {
+    return (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+}
 
 } // namespace
 
@@ -55,7 +57,9 @@ TEST(Cp932, DecodesEveryDoubleByteCellOfTheIndexAndWritesJisCellsBack) {
 
 TEST(Cp932, KeepsInvalidBytesForAByteExactRoundTrip) {
     const QByteArray cases[] = {
-        QByteArray("\x80", 1), QByteArray("\xA0", 1), QByteArray("\xFD\xFE\xFF", 3),
+        QByteArray("\x80", 1),
+        QByteArray("\xA0", 1),
+        QByteArray("\xFD\xFE\xFF", 3),
         QByteArray("\x85\x40", 2),  // unassigned pair
         QByteArray("\x81", 1),      // lead byte at the end
         QByteArray("\x81\x22x", 3), // lead byte before a quote
@@ -70,6 +74,38 @@ TEST(Cp932, KeepsInvalidBytesForAByteExactRoundTrip) {
     EXPECT_EQ(cp932::decode(QByteArray("\x81\x22", 2)).right(1), QStringLiteral("\""));
 }
 
+// A kept lead byte before a duplicated cell: the cell is written in a form that does not pair with
+// the kept byte, so the text reads back the same (a question keeps matching its personal record).
+TEST(Cp932, AKeptLeadByteNeverPairsWithTheCellWrittenAfterIt) {
+    const QByteArray cases[] = {
+        QByteArray("\x82\xFA\x5B", 3), // 82 FA unassigned, then the IBM form of U+2235
+        QByteArray("\xEE\xEE\x83", 3), // EE EE unassigned, then a NEC-selected IBM cell
+        QByteArray("\x87\xFA\x40\xED\x40", 5),
+    };
+    for (const QByteArray& bytes : cases) {
+        const QString text = cp932::decode(bytes);
+        const auto again = cp932::encode(text);
+        ASSERT_FALSE(again.failure) << bytes.toHex().constData();
+        EXPECT_EQ(cp932::decode(again.bytes), text)
+            << bytes.toHex().constData() << " -> " << again.bytes.toHex().constData();
+    }
+}
+
+TEST(Cp932, WidthOfTheEdgeCharacters) {
+    const std::pair<QString, int> cases[] = {
+        {QStringLiteral("\uFF61"), 1},
+        {QStringLiteral("\uFF9F"), 1},
+        {QStringLiteral("\uFFA0"), 2},
+        {QStringLiteral("\uFF60"), 2},
+        {QStringLiteral("\u007F"), 1},
+        {QStringLiteral("\u0080"), 2},
+        {cp932::decode(QByteArray("\x80", 1)), 1},
+        {cp932::decode(QByteArray("\xFF", 1)), 1},
+    };
+    for (const auto& [text, width] : cases)
+        EXPECT_EQ(cp932::widthOf(text[0]), width) << text.toStdString();
+}
+
 TEST(Cp932, TrailingCtrlZEndsTheFile) {
     EXPECT_EQ(cp932::decode(QByteArray("ab\r\n\x1A", 5)), QStringLiteral("ab\r\n"));
 }
@@ -80,10 +116,8 @@ TEST(Cp932, RefusesWhatItCannotHoldWithItsPosition) {
         int position;
         char32_t character;
     } cases[] = {
-        {QStringLiteral("日本😀"), 2, 0x1F600},
-        {QStringLiteral("a\u200Bb"), 1, 0x200B},
-        {QStringLiteral("𠮷野家"), 0, 0x20BB7},
-        {QStringLiteral("か\u3099"), 1, 0x3099},
+        {QStringLiteral("日本😀"), 2, 0x1F600},  {QStringLiteral("a\u200Bb"), 1, 0x200B},
+        {QStringLiteral("𠮷野家"), 0, 0x20BB7}, {QStringLiteral("か\u3099"), 1, 0x3099},
         {QStringLiteral("x\uFEFF"), 1, 0xFEFF},
     };
     for (const auto& c : cases) {

@@ -5,11 +5,17 @@
 #include "support/ScriptedDialogs.h"
 
 #include "core/Cp932.h"
+#include "core/FrequencyModel.h"
+#include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
+
+#include <QDir>
 
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace testing_files;
 using core::SharedData;
@@ -48,7 +54,7 @@ TEST(DamagedFiles, BrokenFixturesReportWhatTheyMust) {
         {"empty", {62, 62}, 0},          {"missing-question", {62}, 3}, {"short-line", {13, 13}, 2},
         {"not-a-number", {13, 13}, 0},   {"huge-count", {6, 13}, 0},    {"negative-count", {9}, 0},
         {"extra-line", {}, 1},           {"unclosed-quote", {13}, 1},   {"bad-record", {9, 9}, 2},
-        {"cut-record", {62, 62, 62}, 1},
+        {"cut-record", {62, 62, 62}, 1}, {"damaged-counters", {}, 2},   {"quote-in-field", {}, 1},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -58,9 +64,9 @@ TEST(DamagedFiles, BrokenFixturesReportWhatTheyMust) {
         EXPECT_EQ(l->dialogs.messages, damagedMessages(c.errors))
             << c.name << ": " << oneLine(l->dialogs.messages);
         EXPECT_EQ(l->d.set.Nmax, c.nmax) << c.name;
-        EXPECT_EQ(l->d.record.KojinStat,
-                  QFileInfo::exists(dir.filePath(QStringLiteral("%1.000").arg(c.name))) ? 0 : 2)
-            << c.name;
+        // A record read without a fault stays as read (1); a fault sets 0; no record, 2.
+        const bool hasRecord = QFileInfo::exists(dir.filePath(QStringLiteral("%1.000").arg(c.name)));
+        EXPECT_EQ(l->d.record.KojinStat, hasRecord ? (c.errors.empty() ? 1 : 0) : 2) << c.name;
     }
 }
 
@@ -80,6 +86,60 @@ TEST(DamagedFiles, ReadsWhatStandsBesideTheDamage) {
     EXPECT_EQ(record->d.record.Hhindo[1], 100);
     EXPECT_EQ(record->d.record.Hhindo[2], 60);
     EXPECT_EQ(record->d.record.Hsettei[2], 2);
+}
+
+// Counters of a damaged record are held to their ranges where a commit uses them, so the new
+// mean never leaves 16 bits (the sanitizer build traps such a conversion).
+TEST(DamagedFiles, DamagedCountersStayInRangeThroughACommit) {
+    QTemporaryDir dir;
+    const auto l = load(copyFixtures(dir, {"broken/damaged-counters.mon", "broken/damaged-counters.000"}));
+    ASSERT_EQ(l->d.record.Hkaisu[1], -1);
+    ASSERT_EQ(l->d.record.Hbyo[2], 32767);
+    for (int q = 1; q <= 2; ++q) {
+        core::Commit(l->d.record, q, 50, 30);
+        EXPECT_GE(l->d.record.Hkaisu[q], 1) << q;
+        EXPECT_GE(l->d.record.Hbyo[q], 0) << q;
+        EXPECT_LE(l->d.record.Hbyo[q], 6000) << q;
+    }
+    EXPECT_EQ(l->d.record.Hbyo[1], 3000);
+}
+
+// A kept undecodable byte before a duplicated cell: after a save the question still matches
+// its record, rather than falling back to a new question's frequency of 100.
+TEST(DamagedFiles, AQuestionWithKeptBytesMatchesItsRecordAfterASave) {
+    QTemporaryDir dir;
+    const auto l = load(copyFixtures(dir, {"broken/kept-lead-byte.mon", "broken/kept-lead-byte.000"}));
+    ASSERT_EQ(l->d.record.Hhindo[1], 50) << oneLine(l->dialogs.messages);
+    ASSERT_TRUE(core::SavePersonalFile(l->d, l->dialogs).isWritten());
+    ASSERT_TRUE(core::SaveQuestionSet(l->d).isWritten());
+    const auto again = load(dir.filePath("kept-lead-byte.mon"));
+    EXPECT_TRUE(again->dialogs.messages.isEmpty()) << oneLine(again->dialogs.messages);
+    EXPECT_EQ(again->d.set.Mondai[1], l->d.set.Mondai[1]);
+    EXPECT_EQ(again->d.record.Hhindo[1], 50);
+}
+
+// Not a regular file, or far too large: the loader's damaged-file message, and nothing read.
+TEST(DamagedFiles, SetsThatAreNoFilesOrFarTooLargeAreRefused) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.mon");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("folder.mon");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QFile huge(dir.filePath("huge.mon"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(200LL * 1024 * 1024));
+    huge.close();
+    const std::pair<QString, int> cases[] = {{fifo, 75}, {folder, 75}, {huge.fileName(), 7}};
+    for (const auto& [path, error] : cases) {
+        const auto l = load(path);
+        EXPECT_EQ(l->dialogs.messages, damagedMessages({error})) << oneLine(l->dialogs.messages);
+        EXPECT_EQ(l->d.record.KojinStat, 2);
+    }
+    // A personal file that is a FIFO does not hold the load either.
+    const QString mon = copyFixtures(dir, {"sets/kotoba.mon"});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("kotoba.000")).constData(), 0600), 0);
+    const auto l = load(mon);
+    EXPECT_EQ(l->dialogs.messages, damagedMessages({75})) << oneLine(l->dialogs.messages);
 }
 
 TEST(DamagedFiles, CountAboveTheArraysLoadsThreeHundred) {

@@ -67,8 +67,9 @@ TEST(PassCode, ChecksTheFirstRegistrationOfTheMember) {
     const QString right = core::passCodeHash("012", "1234");
     ASSERT_TRUE(core::AppendPassCode(d, "012", right).isWritten());
     ASSERT_TRUE(core::AppendPassCode(d, "012", core::passCodeHash("012", "9999")).isWritten());
+    // The lines already there stay byte for byte, line ends and all.
     EXPECT_TRUE(readBytes(dir.filePath("men_id"))
-                    .startsWith("\"005\",\"aaaa\"\r\n\"012\",\"" + right.toLatin1() + "\"\r\n"));
+                    .startsWith("\"005\",\"aaaa\"\n\"012\",\"" + right.toLatin1() + "\"\r\n"));
 
     ScriptedDialogs dialogs;
     d.pass.PassCode = right;
@@ -91,14 +92,59 @@ TEST(PassCode, ChecksTheFirstRegistrationOfTheMember) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST(PassCode, DamagedFileIsSaid) {
+// men_id is read line by line: a line that cannot be read is said, never lets its member in
+// without the code, never shifts the other members' lines, and stays as it was when a code is added.
+TEST(PassCode, ALineThatCannotBeReadFailsClosedAndDisturbsNoOther) {
+    const QString a = core::passCodeHash("001", "1111"), c = core::passCodeHash("003", "3333");
+    const QByteArray file = "\"001\",\"" + a.toLatin1() + "\"\r\n\"002\r\n\"003\",\"" + c.toLatin1() +
+                            "\"\r\n\"004\",\"\"\r\nx\"y,z\r\n";
+    const QString damaged = "エラー 13 が発生しました｡  暗唱データが潰れている可能性があります｡"
+                            "このﾃﾞｨﾚｸﾄﾘから除去して下さい。";
+    struct Case {
+        const char* code;
+        QString typed;
+        qint16 passOk;
+        bool said;
+    } cases[] = {
+        {"001", "1111", -1, false}, // before any damaged line
+        {"003", "3333", -1, false}, // behind the cut line of 002, read on its own line
+        {"002", "", 0, true},       // its own line is cut: no way in without a code
+        {"004", "", 0, true},       // its code is empty
+        {"005", "", 0, true},       // no line, but one stands whose code cannot be made out
+    };
+    for (const Case& k : cases) {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("men_id"), file);
+        SharedData d = member(dir, k.code);
+        ScriptedDialogs dialogs;
+        d.pass.PassCode = k.typed.isEmpty() ? QString() : core::passCodeHash(k.code, k.typed);
+        core::CheckPassCode(d, dialogs);
+        EXPECT_EQ(d.pass.PassOk, k.passOk) << k.code;
+        EXPECT_EQ(dialogs.messages.contains(damaged), k.said) << k.code << ": " << oneLine(dialogs.messages);
+    }
+}
+
+// A men_id that is there but cannot be read (here: far too large to be one) is never replaced by
+// one holding only the new code, which would erase every other member's code.
+TEST(PassCode, RegistrationOverAFileThatCannotBeReadFailsAndKeepsIt) {
     QTemporaryDir dir;
-    writeBytes(dir.filePath("men_id"), "\"012\"\r\n");
+    const QString path = dir.filePath("men_id");
+    const QByteArray head = "\"005\",\"aaaa\"\r\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(head);
+    ASSERT_TRUE(file.resize(200LL * 1024 * 1024)); // sparse
+    file.close();
     SharedData d = member(dir, "012");
-    ScriptedDialogs dialogs;
-    core::ReadPassCode(d, dialogs);
-    EXPECT_EQ(dialogs.messages,
-              QStringList{"エラー 62 が発生しました｡  暗唱データが潰れている可能性があります｡"
-                          "このﾃﾞｨﾚｸﾄﾘから除去して下さい。"});
-    EXPECT_TRUE(d.pass.PassStored.isEmpty());
+    const core::WriteResult result = core::AppendPassCode(d, "012", core::passCodeHash("012", "1234"));
+    ASSERT_TRUE(result.isFailed());
+    EXPECT_TRUE(result.error()->message().contains(path));
+    EXPECT_EQ(QFileInfo(path).size(), 200LL * 1024 * 1024);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(head.size()), head);
+
+    // A damaged line that may be the member's own refuses the registration too, file unchanged.
+    writeBytes(path, "\"012\r\n");
+    EXPECT_TRUE(core::AppendPassCode(d, "012", core::passCodeHash("012", "1234")).isFailed());
+    EXPECT_EQ(readBytes(path), "\"012\r\n");
 }

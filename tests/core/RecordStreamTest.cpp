@@ -1,3 +1,4 @@
+#include "core/QuestionSetFile.h"
 #include "core/RecordFile.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
@@ -5,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace core;
 
@@ -26,9 +29,13 @@ TEST(RecordReader, ReportsBadNumbersByTheirErrorNumbers) {
         ErrorNumber error;
         qint16 value;
     } cases[] = {
-        {"12", ErrorNumber::None, 12},       {"-7", ErrorNumber::None, -7},   {"", ErrorNumber::None, 0},
-        {"\"40\"", ErrorNumber::None, 40},   {"2.5", ErrorNumber::None, 2},   {"abc", ErrorNumber::TypeMismatch, 0},
-        {"99999", ErrorNumber::Overflow, 0}, {"1e400", ErrorNumber::TypeMismatch, 0},
+        {"12", ErrorNumber::None, 12},        {"-7", ErrorNumber::None, -7},
+        {"", ErrorNumber::None, 0},           {"\"40\"", ErrorNumber::None, 40},
+        {"2.5", ErrorNumber::None, 2},        {"abc", ErrorNumber::TypeMismatch, 0},
+        {"99999", ErrorNumber::Overflow, 0},  {"1e400", ErrorNumber::TypeMismatch, 0},
+        {"32767", ErrorNumber::None, 32767},  {"-32768", ErrorNumber::None, -32768},
+        {"32768", ErrorNumber::Overflow, 0},  {"-32769", ErrorNumber::Overflow, 0},
+        {"-99999", ErrorNumber::Overflow, 0},
     };
     for (const auto& c : cases) {
         RecordReader r(QString::fromLatin1(c.field) + QStringLiteral(",0\r\n"));
@@ -44,6 +51,25 @@ TEST(RecordReader, KeepsTheTypeOfAVariableValue) {
     RecordWriter w;
     w.value(bare).value(quoted).value(word).endLine();
     EXPECT_EQ(w.contents(), QStringLiteral("12,\"12\",\"abc\"\r\n"));
+}
+
+// Whatever the reader takes, the writer writes so that it reads back the same: a double quote
+// inside an unquoted field would otherwise end the written field early.
+TEST(RecordWriter, WritesEveryTextSoThatItReadsBackTheSame) {
+    RecordReader r(QStringLiteral("10,\"a\",5\"-inch disk,\"x\"y\r\n"));
+    QStringList read;
+    while (!r.atEnd())
+        read << r.readText().value;
+    ASSERT_EQ(read, (QStringList{"10", "a", "5\"-inch disk", "x"}));
+    RecordWriter w;
+    for (const QString& t : read)
+        w.text(t);
+    w.endLine();
+    RecordReader again(w.contents());
+    QStringList reread;
+    while (!again.atEnd())
+        reread << again.readText().value;
+    EXPECT_EQ(reread, (QStringList{"10", "a", "5'-inch disk", "x"}));
 }
 
 TEST(RecordFile, WritesWholeOrLeavesTheOldFile) {
@@ -74,8 +100,29 @@ TEST(RecordFile, FindsFilesWhateverTheLetterCaseAndNamesMissingOnes) {
     ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
     upper.write("0,\"j24\",\"t\"\r\n");
     upper.close();
-    EXPECT_EQ(findFileAnyCase(dir.filePath(QStringLiteral("eigo.mon"))), dir.filePath(QStringLiteral("EIGO.MON")));
+    EXPECT_EQ(findFileAnyCase(dir.filePath(QStringLiteral("eigo.mon"))),
+              dir.filePath(QStringLiteral("EIGO.MON")));
     EXPECT_TRUE(openRecords(dir.filePath(QStringLiteral("eigo.mon"))).reader.has_value());
     EXPECT_EQ(openRecords(dir.filePath(QStringLiteral("none.mon"))).error, ErrorNumber::FileNotFound);
     EXPECT_EQ(openRecords(dir.filePath(QStringLiteral("no/none.mon"))).error, ErrorNumber::PathNotFound);
+}
+
+// Only regular files are read, and none far larger than any of ours: a FIFO would block the read
+// for ever, a huge file would be read whole into memory.
+TEST(RecordFile, RefusesWhatIsNotARegularFileOrFarTooLarge) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.mon"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(openRecords(fifo).error, ErrorNumber::PathFileAccessError);
+    EXPECT_EQ(openRecords(dir.path()).error, ErrorNumber::PathFileAccessError);
+    EXPECT_FALSE(ReadQuestionSetHeader(fifo).readable);
+
+    QFile huge(dir.filePath(QStringLiteral("huge.mon")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("1,\"j24\",\"t\"\r\n0,\"\",\"g\"\r\n");
+    ASSERT_TRUE(huge.resize(2LL * 1024 * 1024 * 1024)); // sparse: costs no disk
+    huge.close();
+    EXPECT_EQ(openRecords(huge.fileName()).error, ErrorNumber::OutOfMemory);
+    // The home list still reads its header, from the first bytes only.
+    EXPECT_TRUE(ReadQuestionSetHeader(huge.fileName()).readable);
 }

@@ -272,15 +272,25 @@ TEST_F(MemberWindowTest, ReadingFailuresAreToldAndWhatWasReadIsKept) {
     {
         QFile file(path("member"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\"001\",\"A\",\"\",\"\"\r\n\"002\",\"B\"\r\n");
+        // One record a line: codes of two and four characters and a cut record are not members
+        // as they stand; the short last record is.
+        file.write("\"001\",\"A\",\"\",\"\"\r\n\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n"
+                   "\"002\",\"B\"\r\n");
     }
     open();
     EXPECT_EQ(dialogs.messages,
-              QStringList{"エラー 62 が発生しました｡  "
+              QStringList{"エラー 13 が発生しました｡  "
                           "*.monファイルが潰れている可能性があります｡このﾃﾞｨﾚｸﾄﾘから除去して下さい。"});
     auto* list = child<QListWidget>("List1");
     ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "001-A");
     EXPECT_EQ(list->item(1)->text(), "002-B");
+    // A rewrite keeps the lines it could not take byte for byte; no code shifts into another's.
+    ASSERT_TRUE(screens::WriteMemberList(dir.path() + "/", {"001-A", "002-B", "004-C"}).isWritten());
+    QFile rewritten(path("member"));
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rewritten.readAll(), "\"001\",\"A\",\"\",\"\"\r\n\"002\",\"B\",\"\",\"\"\r\n\"004\",\"C\",\"\",\"\"\r\n"
+                                         "\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n");
 
     dialogs.messages.clear();
     d.settings.AppDir = dir.path() + QStringLiteral("/missing/");

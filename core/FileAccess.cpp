@@ -1,0 +1,184 @@
+#include "FileAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace core {
+namespace {
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now and says whether the close went well (on some file systems a close reports a
+    // write that failed late).
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+ErrorNumber openError(const QString& path, int error) {
+    if (error == ENOENT)
+        return QFileInfo(path).dir().exists() ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound;
+    if (error == ENOTDIR)
+        return ErrorNumber::PathNotFound;
+    return ErrorNumber::PathFileAccessError;
+}
+
+// The temporary of a save made by process pid: hidden, beside the target, named after both.
+QString temporaryPrefix(const QFileInfo& target) {
+    return QLatin1Char('.') + target.fileName() + QLatin1String(".saving-");
+}
+
+// Temporaries of this file whose process is gone were left by a save that was killed.
+void removeAbandonedTemporaries(const QFileInfo& target) {
+    const QString prefix = temporaryPrefix(target);
+    const QDir dir = target.dir();
+    const QStringList names = dir.entryList({prefix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size()).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid == ::getpid())
+            continue;
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+void syncDirectory(const QString& dir) {
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The file's bytes up to limit; a larger file is refused when refuseLarger, else cut there.
+FileBytes readUpTo(const QString& path, qint64 limit, bool refuseLarger) {
+    // Opened without blocking, then looked at: a FIFO put in place of a file never stalls the read.
+    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return {{}, openError(path, errno)};
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {{}, ErrorNumber::PathFileAccessError};
+    if (refuseLarger && info.st_size > limit)
+        return {{}, ErrorNumber::OutOfMemory};
+    // One byte past the limit tells a file that grew while it was read.
+    const qsizetype capacity = qsizetype(std::min<qint64>(limit, info.st_size) + 1);
+    QByteArray bytes(capacity, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < capacity) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + filled, size_t(capacity - filled));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {{}, ErrorNumber::PathFileAccessError};
+        if (n == 0)
+            break;
+        filled += n;
+    }
+    if (filled > limit) {
+        if (refuseLarger)
+            return {{}, ErrorNumber::OutOfMemory};
+        filled = qsizetype(limit);
+    }
+    bytes.truncate(filled);
+    return {bytes, ErrorNumber::None};
+}
+
+} // namespace
+
+FileBytes readRegularFile(const QString& path) {
+    return readUpTo(path, kMaxReadableFileBytes, true);
+}
+
+FileBytes readRegularFileStart(const QString& path, qint64 bytes) {
+    return readUpTo(path, bytes, false);
+}
+
+QString replaceFile(const QString& path, const QByteArray& bytes) {
+    QFileInfo target(path);
+    // A link stays a link: the file it points to is the one replaced.
+    if (target.isSymLink())
+        target = QFileInfo(target.symLinkTarget());
+    removeAbandonedTemporaries(target);
+
+    const QString temporary = target.dir().filePath(temporaryPrefix(target) + QString::number(::getpid()));
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    ::unlink(temporaryName.constData());
+    Descriptor fd(::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        return systemError(errno);
+
+    struct stat old {};
+    const QByteArray targetName = QFile::encodeName(target.filePath());
+    const bool keepsMode = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    int failure = 0;
+    if (keepsMode && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        failure = errno;
+    if (failure == 0 && !writeAll(fd.get(), bytes))
+        failure = errno;
+    if (failure == 0 && ::fsync(fd.get()) != 0)
+        failure = errno;
+    if (failure == 0 && !fd.close())
+        failure = errno;
+    if (failure == 0 && ::rename(temporaryName.constData(), targetName.constData()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(temporaryName.constData());
+        return systemError(failure);
+    }
+    syncDirectory(target.absolutePath());
+    return {};
+}
+
+} // namespace core

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ErrorNumber.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+
+// No file the program reads is near this size: a set of 300 questions whose every question and
+// answer fills a text box holds far less. Anything larger is refused before it is read, so a
+// stray huge file costs neither the memory nor the time of reading it whole.
+constexpr qint64 kMaxReadableFileBytes = 96 * 1024 * 1024;
+
+// The whole of a regular file. Anything else (a FIFO, a device, a directory) is refused without
+// opening it for reading, so no read can block; so is a file past kMaxReadableFileBytes.
+// Errors: 53 missing, 76 no such directory, 75 not readable or not a regular file,
+// 7 too large.
+struct FileBytes {
+    QByteArray bytes;
+    ErrorNumber error = ErrorNumber::None;
+};
+FileBytes readRegularFile(const QString& path);
+// The first bytes of a regular file, whatever its size; refused like readRegularFile otherwise.
+FileBytes readRegularFileStart(const QString& path, qint64 bytes);
+
+// Replaces the file whole with the bytes, or leaves it exactly as it was. The bytes go to a
+// temporary file beside it, which is synced and then renamed over the target, so a crash or a kill
+// leaves either the old or the new content; every write is checked, so a full disk or a size limit
+// is reported and never taken for success. Temporaries left by killed saves of the same file are
+// removed. Empty on success, else what the system said.
+QString replaceFile(const QString& path, const QByteArray& bytes);
+
+} // namespace core
