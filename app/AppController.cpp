@@ -6,7 +6,6 @@
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 
@@ -27,10 +26,6 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
-    // Figure names inside a set are relative to the set's directory; the windows that load
-    // figures may rely on it being the current directory, as it always was.
-    connect(home_.get(), &HomeWindow::listDirectoryEntered, this,
-            [](const QString& dir) { QDir::setCurrent(dir); });
 }
 
 AppController::~AppController() {
@@ -50,15 +45,15 @@ void AppController::start() {
     home_->show();
 }
 
-// The start-up trap: a settings file whose placement no screen can show is deleted and the
-// default one made instead. The default is tried once; should that fail too (a display smaller
-// than any placement), the program goes on with it rather than asking again and again.
+// The start-up trap: a settings file that cannot be read, or whose placement no screen can show,
+// is said once, deleted and the default one made instead. The default is tried once; should that
+// fail too (a display smaller than any placement), the program goes on with it rather than asking
+// again and again.
 void AppController::readSettingsAndPlace() {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        core::LoadIni(d_, dialogs_);
-        if (home_->placeFromSettings())
-            return;
-        if (attempt == 1)
+        const bool readWhole = core::LoadIni(d_, dialogs_);
+        const bool placed = home_->placeFromSettings();
+        if ((readWhole && placed) || attempt == 1)
             return;
         dialogs_.message(kDamagedSettings);
         QFile::remove(d_.settings.AppDir + core::kSettingsFileName);

@@ -4,6 +4,7 @@
 #include "app/StartUpChecks.h"
 #include "ui/Fonts.h"
 #include "ui/QtDialogs.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -35,6 +36,9 @@ int runGui(int argc, char** argv) {
         return 2;
     }
     ui::installFontSubstitutions();
+    if (!ui::installQtJapaneseTranslations(application))
+        sayOnStderr(QStringLiteral("norrel: Qt's Japanese translations (qt6-translations-l10n) are not "
+                                   "installed; the standard buttons read in English."));
     ui::QtDialogs dialogs;
     if (const QString fonts = ui::missingFontsText(); !fonts.isEmpty()) {
         sayOnStderr(QStringLiteral("norrel: ") + fonts);

@@ -30,9 +30,11 @@ bool LoadTrap::goOn(ErrorNumber e) {
 
 void LoadTrap::show(const QString& text) {
     // A message is shown only while KojinStat is 0; the creation of a new personal file sets it
-    // to 1, and the silent end that follows says nothing.
-    if (m_d.record.KojinStat == 0)
+    // to 1, and the silent end that follows says nothing. A file says only its first error.
+    if (m_d.record.KojinStat == 0 && !m_said) {
         m_dialogs.message(text);
+        m_said = true;
+    }
 }
 
 bool LoadTrap::questionSetMissing() {

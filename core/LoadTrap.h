@@ -15,7 +15,12 @@ public:
 
     LoadTrap(SharedData& d, Dialogs& dialogs) : m_d(d), m_dialogs(dialogs) {}
 
-    void nowReading(Reading r) { m_reading = r; }
+    // Each file of the load says at most one error: a damaged file is said once, not at every
+    // field that its damage shifts.
+    void nowReading(Reading r) {
+        m_reading = r;
+        m_said = false;
+    }
 
     // True when the load goes on with the next step; a step without error always goes on.
     bool goOn(ErrorNumber e);
@@ -28,6 +33,7 @@ private:
     SharedData& m_d;
     Dialogs& m_dialogs;
     Reading m_reading = Reading::QuestionSet;
+    bool m_said = false;
 };
 
 } // namespace core

@@ -45,6 +45,11 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap) {
     for (int i = 1; i <= set.Nmax; ++i) {
         const ErrorNumber e =
             ReadStatement(file).int16(set.Mochibyo[i]).text(set.Kaito[i]).text(set.Mondai[i]).error();
+        if (e == ErrorNumber::InputPastEndOfFile) {
+            // A cut file: the questions read whole are the set, so none of them is empty.
+            set.Nmax = qint16(i - 1);
+            return trap.goOn(e);
+        }
         if (!trap.goOn(e))
             return false;
     }

@@ -32,12 +32,22 @@ void writePlacementsAndFonts(RecordWriter& w, const std::array<std::array<qint16
     w.endLine();
 }
 
-// LoadIni's trap: the error of each step is said, and the reading goes on with the next step.
+// LoadIni's trap: a drive or path error of a step is said, and the reading goes on with the next
+// step. A file whose contents cannot be read is not said field by field: none of its values are
+// taken, and the caller replaces it as a whole.
 class IniRead {
 public:
     IniRead(SharedData& d, Dialogs& dialogs) : m_d(d), m_dialogs(dialogs) {}
 
-    void run() {
+    bool run() {
+        read();
+        if (m_damaged)
+            takeDefaults();
+        return !m_damaged;
+    }
+
+private:
+    void read() {
         Settings& s = m_d.settings;
         OpenedRecords opened = openRecords(settingsPath(m_d));
         if (opened.error == ErrorNumber::FileNotFound) {
@@ -50,10 +60,10 @@ public:
             opened = openRecords(settingsPath(m_d));
             m_dialogs.message(QStringLiteral("初期設定ファイルが見つかりません.作成の上実行します｡"));
         }
-        // A file that cannot be opened is said once; the program then starts from the defaults
-        // rather than from placements of nothing.
+        // A file that cannot be opened is said once and left as it is; the program then starts
+        // from the defaults rather than from placements of nothing.
         if (!opened.reader) {
-            trap(opened.error);
+            say(opened.error);
             takeDefaults();
             return;
         }
@@ -75,7 +85,6 @@ public:
             trap(ReadStatement(&file).text(s.LastMember).skipText().skipText().skipText().error());
     }
 
-private:
     void takeDefaults() {
         Settings& s = m_d.settings;
         s.Ichi = kDefaultPlacements;
@@ -83,10 +92,18 @@ private:
         s.LastMember = kNoLastMember;
     }
 
+    // A step's error: a drive or path error is said; any other means the contents are damaged.
     void trap(ErrorNumber e) {
-        switch (e) {
-        case ErrorNumber::None:
+        if (e == ErrorNumber::None)
             return;
+        if (e == ErrorNumber::DeviceUnavailable || e == ErrorNumber::PathNotFound)
+            say(e);
+        else
+            m_damaged = true;
+    }
+
+    void say(ErrorNumber e) {
+        switch (e) {
         case ErrorNumber::DeviceUnavailable:
             m_dialogs.message(QStringLiteral("エラー 68: ") +
                               QStringLiteral(": ドライブの準備ができていません."));
@@ -102,6 +119,7 @@ private:
 
     SharedData& m_d;
     Dialogs& m_dialogs;
+    bool m_damaged = false;
 };
 
 } // namespace
@@ -113,8 +131,8 @@ void InitStartUpConstants(SharedData& d) {
     d.settings.Ichi[1] = {0, 2904, 8064, 4752};
 }
 
-void LoadIni(SharedData& d, Dialogs& dialogs) {
-    IniRead(d, dialogs).run();
+bool LoadIni(SharedData& d, Dialogs& dialogs) {
+    return IniRead(d, dialogs).run();
 }
 
 WriteResult SaveIni(SharedData& d, const QString& memberNameBox) {

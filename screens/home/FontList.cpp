@@ -2,6 +2,8 @@
 
 #include "core/Arithmetic.h"
 
+#include <algorithm>
+
 namespace screens {
 
 const QString kFontListMessage = QStringLiteral(
@@ -16,6 +18,18 @@ constexpr int kVariantNameLength = 30;
 
 bool hasDoubleByteCharacters(const QString& name) {
     return core::halfWidthLength(name) != name.toUcs4().size();
+}
+
+// The CJK families of this platform cover Japanese whatever region they were drawn for; a family
+// drawn for Chinese or Korean says so in its name (Noto Sans CJK SC, Source Han Sans K), and the
+// fallback family of the phone fonts is a Chinese one.
+bool drawnForAnotherRegion(const QString& family) {
+    static const QStringList kRegions = {QStringLiteral("SC"), QStringLiteral("TC"), QStringLiteral("HK"),
+                                         QStringLiteral("KR"), QStringLiteral("K"),  QStringLiteral("CN"),
+                                         QStringLiteral("TW"), QStringLiteral("MO")};
+    const QStringList words = family.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(), [](const QString& w) { return kRegions.contains(w); }) ||
+           family.contains(QLatin1String("Fallback"));
 }
 
 QString plainName(const QString& name) {
@@ -37,7 +51,9 @@ QStringList collectFontNames(const QStringList& names, const std::function<void(
                              const std::function<bool(const QString&)>& writesJapanese) {
     QStringList collected;
     for (int i = 0; i < names.size(); ++i) {
-        if (!hasDoubleByteCharacters(names[i]) && !(writesJapanese && writesJapanese(names[i])))
+        const bool japaneseLatinName =
+            writesJapanese && writesJapanese(names[i]) && !drawnForAnotherRegion(names[i]);
+        if (!hasDoubleByteCharacters(names[i]) && !japaneseLatinName)
             continue;
         const QString name = plainName(names[i]);
         if (!name.isEmpty() && !collected.contains(name))

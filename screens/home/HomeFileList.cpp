@@ -2,6 +2,7 @@
 #include "screens/home/HomeWindow.h"
 
 #include "core/QuestionSetFile.h"
+#include "screens/home/HomeHelpTexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -87,8 +88,15 @@ void HomeWindow::leavePage(qint16 newSelState) {
 
 void HomeWindow::refreshSetPath() {
     const QString dir = listDir_.endsWith(QLatin1Char('/')) ? listDir_ : listDir_ + QLatin1Char('/');
-    SetPath_ = dir + selectedName_;
+    SetPath_ = dir + d_.set.MonFile;
     Label10->setText(SetPath_);
+}
+
+void HomeWindow::enterListDirectory() {
+    // Set names are bare, so the list directory is the current one; figure names inside a set
+    // are relative to it too.
+    QDir::setCurrent(listDir_);
+    emit listDirectoryEntered(listDir_);
 }
 
 void HomeWindow::clearTallies() {
@@ -100,7 +108,6 @@ void HomeWindow::clearTallies() {
 
 void HomeWindow::clearSelection() {
     d_.set.MonFile.clear();
-    selectedName_.clear();
     SetLoaded_ = 0;
 }
 
@@ -149,7 +156,6 @@ void HomeWindow::DriveChanged(int index) {
     // Each drive keeps the directory it showed last, as a drive's current directory does.
     const QString remembered = driveDirectory_.value(root);
     DirChanged(canList(remembered) ? remembered : root);
-    SelState_ = 0;
     clearSelection();
     Command3->setText(QStringLiteral("Dr選択"));
 }
@@ -170,15 +176,21 @@ void HomeWindow::DirChanged(const QString& path) {
         driveDirectory_.insert(driveOf(path), path);
         fillDirectoryList();
         Drive1->setCurrentText(driveOf(path));
-        emit listDirectoryEntered(path);
+        enterListDirectory();
     }
     // The selection goes first, so that Label10 shows the new directory without the old name.
-    SelState_ = 0;
+    // As at start-up, the state is that after a 次頁: a list that fits one page is not paged past
+    // its end, so 次頁 on a short list does the same whichever way the list was reached.
+    SelState_ = -1;
     clearSelection();
     PageNo_ = 0;
     FillPage();
     Command3->setText(QStringLiteral("Fa選択"));
     refreshSetPath();
+    // Nothing of the old set's figures may stay beside a list that no longer shows it.
+    Label14->hide();
+    clearTallies();
+    setWindowTitle(kCaptionHover);
 }
 
 } // namespace screens

@@ -77,6 +77,8 @@ QString homeHelpText(HelpSpot spot, int index) {
                               "人に勝手に見られたりしないようにﾊﾟｽﾜｰﾄﾞ設定もOK");
     case HelpSpot::SelectFirst:
         return QStringLiteral("まずは、［ジャンル（備考）］欄であなたがしたい問題を選択して下さい。");
+    case HelpSpot::NoQuestion:
+        return QStringLiteral("この問題集からは問題が一問も読めませんでした。ゲームは出来ません｡");
     }
     return {};
 }

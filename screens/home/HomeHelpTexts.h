@@ -23,6 +23,7 @@ enum class HelpSpot {
     Label14,
     Label15,
     SelectFirst, // the per-question button before any set is loaded
+    NoQuestion,  // the game asked for a set that loaded no question
 };
 
 QString homeHelpText(HelpSpot spot, int index = 0);

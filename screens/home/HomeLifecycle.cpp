@@ -46,7 +46,7 @@ void HomeWindow::startUpDefaults(const QString& directory) {
     Command3->setText(QStringLiteral("Dr選択"));
     refreshSetPath();
     d_.settings.AppDir = listDir_.endsWith(QLatin1Char('/')) ? listDir_ : listDir_ + QLatin1Char('/');
-    emit listDirectoryEntered(listDir_);
+    enterListDirectory();
 }
 
 bool HomeWindow::placeFromSettings() {
@@ -95,6 +95,7 @@ void HomeWindow::Activation() {
         if (d_.record.KojinStat == 2)
             declineSelection();
         refreshSetPath();
+        showCaption(); // the record may be another member's now
     }
     drawHistory();
 }

@@ -10,6 +10,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,9 @@
 namespace screens {
 
 void HomeWindow::loadSelectedSet() {
+    // The loader is handed the bare file name, which names the set in the current directory;
+    // another window may have moved elsewhere meanwhile.
+    QDir::setCurrent(listDir_);
     d_.record.KojinStat = 1;
     core::LoadQuestionSet(d_, dialogs_);
 }
@@ -29,8 +33,7 @@ void HomeWindow::SelectRow(int r, bool titleCell) {
     const QString entry = listEntry(PageNo_ * 5 + r - 1);
     if (entry.isEmpty())
         return;
-    selectedName_ = entry;
-    d_.set.MonFile = entryPath(entry);
+    d_.set.MonFile = entry;
     SelState_ = 1;
     loadSelectedSet();
     if (d_.record.KojinStat == 2) {
@@ -58,8 +61,16 @@ void HomeWindow::declineSelection() {
     leavePage(0);
 }
 
+// A damaged set may load no question at all; there is nothing to play then.
+bool HomeWindow::hasQuestions() {
+    if (d_.set.Nmax >= 1)
+        return true;
+    setHelpLine(homeHelpText(HelpSpot::NoQuestion));
+    return false;
+}
+
 void HomeWindow::PlayRow(int r) {
-    if (listEntry(PageNo_ * 5 + r - 1).isEmpty() || SetLoaded_ != 1)
+    if (listEntry(PageNo_ * 5 + r - 1).isEmpty() || SetLoaded_ != 1 || !hasQuestions())
         return;
     ui::WaitCursor wait;
     Command3->setText(QStringLiteral("待って"));
@@ -71,7 +82,7 @@ void HomeWindow::PlayRow(int r) {
 }
 
 void HomeWindow::StartGame() {
-    if (SetLoaded_ != 1 || SelState_ <= 0)
+    if (SetLoaded_ != 1 || SelState_ <= 0 || !hasQuestions())
         return;
     ui::WaitCursor wait;
     dialogs_.beep();

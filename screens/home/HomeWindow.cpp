@@ -60,6 +60,17 @@ QLabel* makeLabel(QWidget* form, const QString& name, const QRect& place, const 
     return label;
 }
 
+// The largest size of the label's font, down from its own, at which the text fits its contents
+// whole: the list numbers run to four digits (a directory of 10,000 sets shows 0 .. 9999), which
+// the narrow number cell cannot hold at the window's size.
+void fitFontTo(QLabel* label, const QString& widest) {
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    while (font.pointSizeF() > 1 && QFontMetrics(font).horizontalAdvance(widest) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.3);
+    label->setFont(font);
+}
+
 QString indexed(const char* name, int i) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
 }
@@ -116,6 +127,8 @@ void HomeWindow::buildRows(QWidget* form) {
         Label5[r]->setWordWrap(true);
         Label1[r] = makeLabel(form, indexed("Label1", r), ui::twipsRect(0, lower, 375, 255), {},
                               Qt::AlignRight | Qt::AlignVCenter);
+        if (r > 0)
+            fitFontTo(Label1[r], QStringLiteral("9999"));
         Label2[r] = makeLabel(form, indexed("Label2", r), ui::twipsRect(480, lower, 1455, 255), {},
                               r == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         Label3[r] = makeLabel(form, indexed("Label3", r), ui::twipsRect(1920, lower, 495, 255), {},

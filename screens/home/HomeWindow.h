@@ -92,7 +92,7 @@ signals:
     void exitRequested();
     // Coming back into view: the question-figure window is hidden and the editors unloaded.
     void sideWindowsToClose();
-    // The file list now shows this directory.
+    // The file list now shows this directory, which is the current directory.
     void listDirectoryEntered(const QString& directory);
 
 protected:
@@ -128,6 +128,7 @@ private:
     void NextPage();
     void leavePage(qint16 newSelState);
     void refreshSetPath();
+    void enterListDirectory();
     void clearTallies();
     void clearSelection();
     void fillDriveList();
@@ -140,6 +141,7 @@ private:
     // Selection, strategy and the doors (HomeSelection.cpp).
     void SelectRow(int r, bool titleCell);
     void PlayRow(int r);
+    bool hasQuestions();
     void StartGame();
     void OpenEditor();
     void perQuestionClicked();
@@ -162,9 +164,8 @@ private:
     qint16 SelState_ = 0;
     qint16 SetLoaded_ = 0;
     QString SetPath_;
-    QString listDir_;      // absolute, the file list's directory
-    QString selectedName_; // bare file name of the selected entry (MonFile is its full path)
-    QStringList File1;     // the file list: *.mon of listDir_ in any letter case, by name
+    QString listDir_;  // absolute, the file list's directory
+    QStringList File1; // the file list: *.mon of listDir_ in any letter case, by name
     DirectoryReader directories_;
     QHash<QString, QString> driveDirectory_; // the directory last shown on each drive
 

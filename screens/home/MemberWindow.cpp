@@ -272,7 +272,12 @@ void MemberWindow::showEvent(QShowEvent* event) {
         const QSignalBlocker quiet(Text2);
         Text2->clear();
     }
-    move(home_.homeTopLeft());
+}
+
+void MemberWindow::setVisible(bool visible) {
+    if (visible && !isVisible())
+        move(home_.homeTopLeft());
+    QWidget::setVisible(visible);
 }
 
 void MemberWindow::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,10 @@ public:
     // The message line.
     void setMessage(const QString& text);
 
+    // Every opening stands on the home window: the place is taken before the window is mapped,
+    // so that the window system shows it there from the first opening on.
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

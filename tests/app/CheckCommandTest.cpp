@@ -119,14 +119,14 @@ TEST(CheckCommand, DamagedSetsGiveTheirMessagesAndStatusOne) {
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_TRUE(sets[0]["messages"].toArray().isEmpty());
     const QJsonArray messages = sets[1]["messages"].toArray();
-    ASSERT_EQ(messages.size(), 3);
+    ASSERT_EQ(messages.size(), 1); // a damaged file says its first error only
     EXPECT_EQ(messages[0].toString(), damagedSetMessage(62));
     EXPECT_FALSE(sets[1]["record"].isNull());
 
     const CheckRun text = check({cut});
     EXPECT_EQ(text.status, 1);
     EXPECT_TRUE(text.output.contains("== " + cut)) << text.output.toStdString();
-    EXPECT_EQ(text.output.count("message: " + damagedSetMessage(62)), 3) << text.output.toStdString();
+    EXPECT_EQ(text.output.count("message: " + damagedSetMessage(62)), 1) << text.output.toStdString();
 
     const CheckRun missing = check({dir.filePath("nothere.mon")});
     EXPECT_EQ(missing.status, 1);

@@ -97,6 +97,20 @@ TEST_F(StartUpTest, APlacementNoScreenShowsReplacesTheSettingsOnce) {
     EXPECT_EQ(controller->memberWindow().nameBoxText(), QStringLiteral("氏名欄"));
 }
 
+TEST_F(StartUpTest, ASettingsFileThatCannotBeReadIsSaidOnceAndReplacedByTheDefaults) {
+    // Garbage in every line: the start says it once, and none of it is written back at the end.
+    writeSettings(ini(), QStringLiteral("1,x,3,4\r\n5,6,7,8\r\n\"壊\",9\r\n"));
+    start();
+    EXPECT_EQ(dialogs.messages, (QStringList{kSettingsDamaged, kSettingsCreated, kMemberFileCreated}));
+    EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
+    home().findChild<QAction*>(QStringLiteral("g_end"))->trigger();
+    EXPECT_EQ(settingsLines(ini()),
+              (QStringList{QStringLiteral("0,0,9600,6675"), QStringLiteral("0,0,8055,4875"),
+                           QStringLiteral("0,0,9600,7220"),
+                           QStringLiteral("\"標準明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\""),
+                           QStringLiteral("\"氏名欄\",\"\",\"\",\"\"")}));
+}
+
 TEST_F(StartUpTest, EndingStoresThePlacementTheListFontAndTheLastMember) {
     writeSettings(ini(), QStringLiteral("45,60,9600,6000\r\n0,0,8055,4875\r\n0,0,9600,7220\r\n"
                                         "\"ＭＳ 明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\"\r\n"));

@@ -51,10 +51,10 @@ TEST(DamagedFiles, BrokenFixturesReportWhatTheyMust) {
         qint16 nmax;
     };
     const std::vector<Case> cases = {
-        {"empty", {62, 62}, 0},          {"missing-question", {62}, 3}, {"short-line", {13, 13}, 2},
-        {"not-a-number", {13, 13}, 0},   {"huge-count", {6, 13}, 0},    {"negative-count", {9}, 0},
-        {"extra-line", {}, 1},           {"unclosed-quote", {13}, 1},   {"bad-record", {9, 9}, 2},
-        {"cut-record", {62, 62, 62}, 1}, {"damaged-counters", {}, 2},   {"quote-in-field", {}, 1},
+        {"empty", {62}, 0},        {"missing-question", {62}, 2}, {"short-line", {13}, 2},
+        {"not-a-number", {13}, 0}, {"huge-count", {6}, 0},        {"negative-count", {9}, 0},
+        {"extra-line", {}, 1},     {"unclosed-quote", {13}, 1},   {"bad-record", {9}, 2},
+        {"cut-record", {62}, 1},   {"damaged-counters", {}, 2},   {"quote-in-field", {}, 1},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

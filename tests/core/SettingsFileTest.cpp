@@ -81,18 +81,26 @@ TEST(SettingsFile, FourLineFileHasNoLastMember) {
     EXPECT_EQ(d.settings.LastMember, "氏名欄");
 }
 
-TEST(SettingsFile, DamagedFileIsSaidAndReadOn) {
-    QTemporaryDir dir;
-    writeBytes(dir.filePath("norel.ini"), "1,x,3,4\r\n5,6,7,8\r\n");
-    SharedData d = inDirectory(dir);
-    ScriptedDialogs dialogs;
-    core::LoadIni(d, dialogs);
-    // The bad number ends the first row's read; the rest of the stream shifts one row up.
-    EXPECT_EQ(dialogs.messages, (QStringList{"エラー 13 が発生しました.", "エラー 62 が発生しました.",
-                                             "エラー 62 が発生しました."}));
-    EXPECT_EQ(d.settings.Ichi[0][0], 1);
-    EXPECT_EQ(d.settings.Ichi[1], (std::array<qint16, 4>{3, 4, 5, 6}));
-    EXPECT_EQ(d.settings.LastMember, "氏名欄");
+TEST(SettingsFile, ADamagedFileIsReportedWithoutAWordAndNoneOfItTaken) {
+    // The caller says it once and replaces the file; its garbage must never reach a later save.
+    const std::vector<QByteArray> damaged = {
+        "1,x,3,4\r\n5,6,7,8\r\n",
+        "0,0,9600,6675\r\n0,0,8055,4875\r\n0,0,9600,7220\r\n\"a\",\"b\"\r\n",
+        "\x81\x40garbage\r\n\x01\x02\r\n",
+    };
+    for (const QByteArray& bytes : damaged) {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("norel.ini"), bytes);
+        SharedData d = inDirectory(dir);
+        ScriptedDialogs dialogs;
+        EXPECT_FALSE(core::LoadIni(d, dialogs)) << bytes.toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << oneLine(dialogs.messages);
+        EXPECT_EQ(d.settings.Ichi[0], (std::array<qint16, 4>{0, 0, 9600, 6675}));
+        EXPECT_EQ(d.settings.IniFont,
+                  (std::array<QString, 4>{"標準明朝", "標準明朝", "標準明朝", "標準明朝"}));
+        EXPECT_EQ(d.settings.LastMember, "氏名欄");
+        EXPECT_EQ(readBytes(dir.filePath("norel.ini")), bytes); // untouched here
+    }
 }
 
 TEST(SettingsFile, MissingDirectoryIsSaidOnceAndTheDefaultsTaken) {

@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 #include "support/WidgetTestApplication.h"
+#include "ui/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,6 +35,19 @@ TEST(QtDialogs, AnswersWithTheButtonPressed) {
     pressWhenShown(QMessageBox::Ok, &shown);
     dialogs.message("図形ファイルの読み込みに失敗しました。");
     EXPECT_EQ(shown, "図形ファイルの読み込みに失敗しました。");
+}
+
+TEST(QtDialogs, StandardButtonsSpeakJapanese) {
+    testing_support::ensureWidgetApplication();
+    ASSERT_TRUE(ui::installQtJapaneseTranslations(*QApplication::instance()));
+    QMessageBox box(QMessageBox::NoIcon, {}, QStringLiteral("よろしいですか。"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    // What the user reads: the mnemonic's ampersand is not shown.
+    const auto shown = [&](QMessageBox::StandardButton b) { return box.button(b)->text().remove(u'&'); };
+    EXPECT_EQ(shown(QMessageBox::Yes), QStringLiteral("はい(Y)"));
+    EXPECT_EQ(shown(QMessageBox::No), QStringLiteral("いいえ(N)"));
+    EXPECT_EQ(shown(QMessageBox::Cancel), QStringLiteral("キャンセル"));
+    EXPECT_EQ(shown(QMessageBox::Ok), QStringLiteral("OK"));
 }
 
 } // namespace

@@ -34,6 +34,15 @@ TEST(FontList, TakesLatinNamedFamiliesThatWriteJapanese) {
               (QStringList{"Noto Sans CJK JP", "ＭＳ 明朝", "Noto Serif CJK JP"}));
 }
 
+TEST(FontList, LeavesOutTheCjkFamiliesDrawnForChineseOrKorean) {
+    // Every one of them covers Japanese; only the JP ones are drawn for it.
+    const QStringList names = {"Noto Sans CJK SC",      "Noto Sans CJK JP",      "Noto Serif CJK TC",
+                               "Noto Sans Mono CJK HK", "Noto Serif CJK KR",     "Droid Sans Fallback",
+                               "Source Han Sans K",     "Noto Sans Mono CJK JP", "IPAGothic"};
+    EXPECT_EQ(screens::collectFontNames(names, {}, [](const QString&) { return true; }),
+              (QStringList{"Noto Sans CJK JP", "Noto Sans Mono CJK JP", "IPAGothic"}));
+}
+
 TEST(FontList, MessageIsWholeShortlyBeforeTheEnd) {
     const QString& m = screens::kFontListMessage;
     EXPECT_EQ(screens::fontListProgress(0, 100), "");
@@ -123,6 +132,19 @@ TEST_F(FontWindowTest, WithoutJapaneseNamedFontsOkLeavesTheChoiceEmpty) {
     QTest::mouseClick(child<QPushButton>(*w, "Command2"), Qt::LeftButton);
     EXPECT_EQ(d.ChosenFont, "");
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FontWindowTest, TheInstalledFontsListedAreTheJapaneseOnes) {
+    // On this machine's own fonts: the Noto CJK families of every region are installed.
+    FontWindow w(d);
+    w.open();
+    const auto* list = child<QListWidget>(w, "List1");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    EXPECT_TRUE(shown.contains("Noto Sans CJK JP")) << shown.join(", ").toStdString();
+    for (const QString& name : shown)
+        EXPECT_TRUE(!name.contains("CJK") || name.endsWith(" JP")) << name.toStdString();
 }
 
 } // namespace

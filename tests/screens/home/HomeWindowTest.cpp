@@ -2,6 +2,7 @@
 #include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
 #include "core/SettingsFile.h"
+#include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,6 +88,7 @@ protected:
 
     QStringList filesOnDisk() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 
+    testing_support::CurrentDirectory keepCurrent; // the window moves into its list directory
     QTemporaryDir dir;
     core::SharedData d;
     testing_support::ScriptedDialogs dialogs;
@@ -114,6 +117,16 @@ TEST_F(HomeWindowTest, AnEmptyDirectoryShowsFiveEmptyRowsThatDoNothing) {
     EXPECT_TRUE(d.set.MonFile.isEmpty());
     EXPECT_EQ(home->SetLoaded(), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(HomeWindowTest, TheNumberCellHoldsTheNumbersOfTenThousandSets) {
+    open();
+    for (int r = 1; r <= 5; ++r) {
+        QLabel* number = cell("Label1", r);
+        for (const QString& shown : {QStringLiteral("1999"), QStringLiteral("9999")})
+            EXPECT_LE(number->fontMetrics().horizontalAdvance(shown), number->contentsRect().width()) << r;
+        EXPECT_GE(number->fontMetrics().height(), number->contentsRect().height() * 2 / 3); // still legible
+    }
 }
 
 TEST_F(HomeWindowTest, RowsShowTheSetsByNameInAnyLetterCaseFiveToAPage) {
@@ -147,7 +160,8 @@ TEST_F(HomeWindowTest, ASelectionLoadsTheSetCreatesThePersonalFileAndAppliesItsS
     selectRow(2);
     ASSERT_EQ(dialogs.questions, QStringList{kCreateQuestion});
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("b.000"))));
-    EXPECT_EQ(d.set.MonFile, dir.filePath(QStringLiteral("b.mon")));
+    EXPECT_EQ(d.set.MonFile, QStringLiteral("b.mon"));
+    EXPECT_EQ(QDir::currentPath(), dir.path());
     EXPECT_EQ(home->SetLoaded(), 1);
     EXPECT_EQ(home->SelRow(), 2);
     EXPECT_EQ(gameCaption(), QStringLiteral("ゲーム"));
@@ -179,6 +193,43 @@ TEST_F(HomeWindowTest, ASelectionLoadsTheSetCreatesThePersonalFileAndAppliesItsS
     click(cell("Label4", 2));
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option1_2"))->isChecked());
     EXPECT_EQ(dialogs.questions.size(), 1);
+}
+
+TEST_F(HomeWindowTest, RecordsAreMadeInADirectoryWhosePathShiftJisCannotHold) {
+    // The set is handed over by its bare name, which is all line 1 of the record keeps; the
+    // directory's name never has to go into a file.
+    const QString cafe = dir.filePath(QStringLiteral("café"));
+    ASSERT_TRUE(QDir().mkdir(cafe));
+    writeSet(QDir(cafe).filePath(QStringLiteral("a.mon")), QStringLiteral("題"), QStringLiteral("分野"), 10);
+    core::InitStartUpConstants(d);
+    home = std::make_unique<HomeWindow>(d, dialogs);
+    home->startUpDefaults(cafe);
+    home->startUpDisplay();
+    home->show();
+    selectRow(1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_EQ(home->SetLoaded(), 1);
+    QFile record(QDir(cafe).filePath(QStringLiteral("a.000")));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(record.readLine().startsWith("10,\"a.mon\",8,")); // the bare name, no directory
+}
+
+TEST_F(HomeWindowTest, ARecordHoldingTheFullPathOfItsSetStillLoads) {
+    // Records written before the set went by its bare name keep a full path in line 1.
+    sets({QStringLiteral("a.mon")});
+    core::SharedData written;
+    written.set.MonFile = dir.filePath(QStringLiteral("a.mon"));
+    written.set.Nmax = 10;
+    written.record.Kaisu = 3;
+    written.record.Hgohin[1] = 400;
+    written.record.Hhindo.fill(40);
+    ASSERT_TRUE(core::SavePersonalFile(written, dialogs).isWritten());
+    open();
+    selectRow(1);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(d.record.Kaisu, 3);
+    EXPECT_EQ(d.record.Hgohin[1], 400);
 }
 
 TEST_F(HomeWindowTest, DecliningThePersonalFileLeavesNothingSelected) {
@@ -236,6 +287,36 @@ TEST_F(HomeWindowTest, PagingAwayKeepsTheSetLoadedButTheGameWaitsForANewSelectio
     EXPECT_EQ(gameCaption(), QStringLiteral("待って"));
     EXPECT_EQ(dialogs.beeps, 2);
     EXPECT_EQ(dialogs.questions.size(), 1); // the heads never load anything
+}
+
+TEST_F(HomeWindowTest, NextPageOnAShortListStaysOnItsPageHoweverTheListWasReached) {
+    // Three sets in each of two directories: 次頁 goes past the end only right after a selection.
+    sets({QStringLiteral("a.mon"), QStringLiteral("b.mon"), QStringLiteral("c.mon")});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    for (const char* name : {"x.mon", "y.mon", "z.mon"})
+        writeSet(dir.filePath(QStringLiteral("sub/") + QLatin1String(name)), QStringLiteral("題"),
+                 QStringLiteral("分野"), 10);
+    open();
+    auto* dir1 = control<QListWidget>(QStringLiteral("Dir1"));
+    const std::vector<std::pair<const char*, std::function<void()>>> reached = {
+        {"start-up", [] {}},
+        {"directory change",
+         [&] { emit dir1->itemActivated(dir1->findItems("sub", Qt::MatchExactly).front()); }},
+        {"directory change back",
+         [&] { emit dir1->itemActivated(dir1->findItems("..", Qt::MatchExactly).front()); }},
+    };
+    for (const auto& [how, reach] : reached) {
+        reach();
+        click(button("Command2"));
+        EXPECT_EQ(home->PageNo(), 0) << how;
+        click(button("Command2"));
+        EXPECT_EQ(home->PageNo(), 0) << how;
+        EXPECT_FALSE(text("Label2", 1).isEmpty()) << how;
+    }
+    selectRow(1);
+    click(button("Command2"));
+    EXPECT_EQ(home->PageNo(), 1);
+    EXPECT_EQ(text("Label1", 1), QStringLiteral("5"));
 }
 
 TEST_F(HomeWindowTest, DoubleClickOnAGenreCellSelectsAndStartsTheGame) {
@@ -367,6 +448,11 @@ TEST_F(HomeWindowTest, ADirectoryChangeCancelsTheSelection) {
     EXPECT_EQ(home->SetLoaded(), 0);
     EXPECT_EQ(gameCaption(), QStringLiteral("Fa選択"));
     EXPECT_EQ(home->SetPath(), dir.filePath(QStringLiteral("sub")) + QLatin1Char('/'));
+    // Nothing of the old set stays beside the new list.
+    EXPECT_FALSE(control(QStringLiteral("Label14"))->isVisible());
+    EXPECT_EQ(control(QStringLiteral("Label6_1"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(control(QStringLiteral("Label8_1"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(home->windowTitle(), QStringLiteral("Norrel Ver3.1 "));
 
     emit dir1->itemActivated(dir1->findItems(QStringLiteral(".."), Qt::MatchExactly).front());
     EXPECT_EQ(home->listDirectory(), dir.path());
@@ -395,6 +481,25 @@ TEST_F(HomeWindowTest, ActivationRereadsTheSetAndRedrawsItsHistory) {
     EXPECT_EQ(graph.pixelColor(graph.width() / 30 + 3, bottomRow), QColor(255, 128, 0));
 }
 
+TEST_F(HomeWindowTest, AfterAMemberChangeTheCaptionSpeaksOfTheNewMembersGames) {
+    sets({QStringLiteral("a.mon")});
+    open();
+    selectRow(1); // the generic member, no game yet
+    ASSERT_TRUE(home->windowTitle().startsWith(QStringLiteral("***ゲーム記録無し***")));
+    // Member 005 has played one game on this set.
+    d.member.MemberCode = QStringLiteral("005");
+    d.record.Kaisu = 1;
+    d.record.Hgohin[1] = 250;
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    d.record.Kaisu = 0;
+
+    home->hide();
+    home->show(); // as the member window hands back
+    EXPECT_EQ(d.record.Kaisu, 1);
+    EXPECT_EQ(home->windowTitle(),
+              QStringLiteral("現成績(左ｸﾞﾗﾌ最下段):最終平均頻度＝25･･･[後半戦！がんばれ！がんばれ！]"));
+}
+
 TEST_F(HomeWindowTest, ARecordRemovedMeanwhileAndNotMadeAgainLeavesNothingSelected) {
     sets({QStringLiteral("a.mon")});
     open();
@@ -418,6 +523,30 @@ TEST_F(HomeWindowTest, AnUnreadableSetShowsAnEmptyRowWithoutAMessage) {
     EXPECT_EQ(text("Label2", 1), QStringLiteral("bad.mon"));
     EXPECT_TRUE(text("Label4", 1).isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(HomeWindowTest, ACutSetIsSaidOnceAndCannotStartAGame) {
+    // The count promises 38 questions and the file ends after its two header lines.
+    QFile cut(dir.filePath(QStringLiteral("cut.mon")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("38,\"j24\",\"t\"\r\n0,\"\",\"g\"\r\n");
+    cut.close();
+    open();
+    QSignalSpy game(home.get(), &HomeWindow::gameRequested);
+    dialogs.answers.push_back(true);
+    doubleClick(cell("Label5", 1));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("エラー 62 が発生しました｡  *.monファイルが潰れている"
+                                         "可能性があります｡このﾃﾞｨﾚｸﾄﾘから除去して下さい。")});
+    EXPECT_EQ(d.set.Nmax, 0);
+    click(button("Command3"));
+    EXPECT_EQ(game.count(), 0);
+    EXPECT_EQ(control(QStringLiteral("Label13"))->text(),
+              QStringLiteral("この問題集からは問題が一問も読めませんでした。ゲームは出来ません｡"));
+
+    home->hide();
+    home->show(); // the activation reloads it: said once more, not 38 times
+    EXPECT_EQ(dialogs.messages.size(), 2);
 }
 
 } // namespace

@@ -386,6 +386,26 @@ TEST_F(MemberWindowTest, OpeningForgetsTheCheckAndStandsOnTheHomeWindow) {
     EXPECT_EQ(window->pos(), home.topLeft);
 }
 
+TEST_F(MemberWindowTest, TheFirstOpeningIsInPlaceBeforeTheWindowIsShown) {
+    // A window moved once it is on screen is left where the window system first put it.
+    home.topLeft = QPoint(140, 70);
+    QPoint whenShown;
+    struct AtShow : QObject {
+        QPoint* seen = nullptr;
+        bool eventFilter(QObject* w, QEvent* e) override {
+            if (e->type() == QEvent::Show)
+                *seen = static_cast<QWidget*>(w)->pos();
+            return false;
+        }
+    } atShow;
+    atShow.seen = &whenShown;
+    window = std::make_unique<MemberWindow>(d, dialogs, home);
+    window->installEventFilter(&atShow);
+    open();
+    EXPECT_EQ(whenShown, home.topLeft);
+    window->removeEventFilter(&atShow);
+}
+
 TEST_F(MemberWindowTest, CodeLeftInTheBoxIsNotTakenAtTheNextOpening) {
     writeTwoMembers();
     open();
