@@ -112,17 +112,17 @@ QStringList textsHoldingQuotes(const core::SharedData& d, bool recordRead) {
     return notes;
 }
 
-CheckedSet check(const QString& path, const QString& memberCode) {
+CheckedSet check(const QString& path, const QString& memberCode, const core::DirectoryNames* listed) {
     CheckedSet c;
     c.d.set.MonFile = path;
     c.d.member.MemberCode = memberCode;
     c.d.member.MemberName = memberCode == core::kGenericMemberCode ? core::kGenericMemberName : memberCode;
     c.d.record.KojinStat = 1;
     RecordingDialogs dialogs;
-    core::LoadQuestionSet(c.d, dialogs);
+    core::LoadQuestionSet(c.d, dialogs, listed);
     c.messages = dialogs.messages;
     c.recordRead =
-        c.d.record.KojinStat != 2 && QFileInfo(core::findFileAnyCase(c.d.set.KojinFile)).isReadable();
+        c.d.record.KojinStat != 2 && QFileInfo(core::findFileAnyCase(c.d.set.KojinFile, listed)).isReadable();
     c.messages << textsHoldingQuotes(c.d, c.recordRead);
     return c;
 }
@@ -237,8 +237,13 @@ int runCheck(const QStringList& args, QTextStream& out) {
         const QStringList sets = setsOf(path);
         if (sets.isEmpty() && !options->json)
             out << "== " << path << ": no *.mon files\n";
+        // The personal files of a directory's sets are looked up in one listing of it, so the check
+        // stays linear in the number of sets.
+        std::optional<core::DirectoryNames> listed;
+        if (QFileInfo(path).isDir())
+            listed.emplace(path);
         for (const QString& set : sets) {
-            const CheckedSet c = check(set, options->memberCode);
+            const CheckedSet c = check(set, options->memberCode, listed ? &*listed : nullptr);
             anyMessage = anyMessage || !c.messages.isEmpty();
             if (options->json)
                 printJson(out, set, c);
