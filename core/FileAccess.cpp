@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -59,8 +60,12 @@ QString temporaryPrefix(const QFileInfo& target) {
 void removeAbandonedTemporaries(const QFileInfo& target) {
     const QString prefix = temporaryPrefix(target);
     const QDir dir = target.dir();
-    const QStringList names = dir.entryList({prefix + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    // Matched by hand: a name filter would compile a pattern at every save.
+    QStringList names;
+    for (QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+         it.hasNext();)
+        if (const QString name = it.nextFileInfo().fileName(); name.startsWith(prefix))
+            names << name;
     for (const QString& name : names) {
         bool isNumber = false;
         const qint64 pid = name.mid(prefix.size()).toLongLong(&isNumber);
