@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,8 +118,8 @@ TEST_F(StartUpTest, EndingStoresThePlacementTheListFontAndTheLastMember) {
     start();
     EXPECT_EQ(home().pos(), QPoint(3, 4));
     EXPECT_EQ(home().sizeTwips(), QSize(9600, 6000));
-    EXPECT_EQ(home().findChild<QLabel*>(QStringLiteral("Label5_1"))->font().family(),
-              QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(QFontInfo(home().findChild<QLabel*>(QStringLiteral("Label5_1"))->font()).family(),
+              QStringLiteral("Noto Serif CJK JP"));
     home().move(20, 30);
     controller->memberWindow().setNameBoxText(QStringLiteral("佐藤"));
 
