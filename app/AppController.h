@@ -29,7 +29,8 @@ public:
     ~AppController() override;
 
     // Start-up: the strategy names and the other constants, the settings file (created when
-    // missing), the home window placed and shown, and the member window made and kept hidden.
+    // missing), the home window placed and shown, and the member window made and kept hidden
+    // just after the home window's first paint.
     void start();
 
     // Leaving the program from any window: the home window's placement and list font and the
@@ -39,7 +40,8 @@ public:
 
     core::SharedData& data() { return d_; }
     screens::HomeWindow& home() { return *home_; }
-    screens::MemberWindow& memberWindow() { return *member_; }
+    // Made here when something needs it before the first paint has made it.
+    screens::MemberWindow& memberWindow();
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
 

@@ -50,7 +50,16 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
+    // The start, up to the event loop's turn after the home window's first paint.
     void start() {
+        startUnpainted();
+        paintFirst();
+    }
+    void paintFirst() {
+        QCoreApplication::processEvents(); // the window is exposed, painted, and the turn after
+        QCoreApplication::processEvents();
+    }
+    void startUnpainted() {
         controller = std::make_unique<app::AppController>(dir.path(), dialogs);
         controller->start();
     }
@@ -84,6 +93,26 @@ TEST_F(StartUpTest, AFirstStartMakesTheSettingsAndShowsTheHomeWindowOnly) {
     dialogs.messages.clear();
     start();
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The member window is not needed for the first picture: it is made just after it, with the last
+// member in its name box, and an end before then keeps that member too.
+TEST_F(StartUpTest, TheMemberWindowIsMadeAfterTheFirstPaint) {
+    const QString settings = QStringLiteral("0,0,9600,6675\r\n0,0,8055,4875\r\n0,0,9600,7220\r\n"
+                                            "\"標準明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\"\r\n"
+                                            "\"山田\",\"\",\"\",\"\"\r\n");
+    writeSettings(ini(), settings);
+    startUnpainted();
+    EXPECT_TRUE(dialogs.messages.isEmpty()); // the member file has not been read yet
+    paintFirst();
+    EXPECT_EQ(dialogs.messages, QStringList{kMemberFileCreated});
+    EXPECT_EQ(controller->memberWindow().nameBoxText(), QStringLiteral("山田"));
+
+    controller.reset();
+    writeSettings(ini(), settings);
+    startUnpainted();
+    home().findChild<QAction*>(QStringLiteral("g_end"))->trigger();
+    EXPECT_EQ(settingsLines(ini()).value(4), QStringLiteral("\"山田\",\"\",\"\",\"\""));
 }
 
 TEST_F(StartUpTest, APlacementNoScreenShowsReplacesTheSettingsOnce) {
