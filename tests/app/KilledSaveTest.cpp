@@ -58,7 +58,7 @@ TEST(KilledSave, FiveHundredKillsLeaveTheOldOrTheNewFile) {
                 core::writeRecords(path, n % 2 == 0 ? second : first);
         }
         // The moment of the kill: anywhere in the first few saves of the child.
-        pause(long(random.bounded(3000)));
+        pause(long(random.bounded(10000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
