@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
 
 namespace app {
 
@@ -43,13 +44,21 @@ void AppController::start(const QString& selectedSet) {
     home_->startUpDefaults(directory_);
     readSettingsAndPlace();
     home_->startUpDisplay();
-    // Made once and kept hidden, so that the member last chosen is in its name box from the start.
-    member_ = std::make_unique<screens::MemberWindow>(d_, dialogs_, *this);
-    member_->setNameBoxText(d_.settings.LastMember);
-    watchHiding(member_.get());
+    home_->installEventFilter(this); // for its first paint
     home_->show();
     if (!selectedSet.isEmpty())
         home_->selectListEntry(selectedSet);
+}
+
+// Made once and kept hidden, so that the member last chosen is in its name box. It is not needed
+// for the first picture, so it is made just after it.
+screens::MemberWindow& AppController::memberWindow() {
+    if (!member_) {
+        member_ = std::make_unique<screens::MemberWindow>(d_, dialogs_, *this);
+        member_->setNameBoxText(d_.settings.LastMember);
+        watchHiding(member_.get());
+    }
+    return *member_;
 }
 
 // The start-up trap: a settings file that cannot be read, or whose placement no screen can show,
@@ -71,7 +80,8 @@ void AppController::endProgram() {
     if (ended_)
         return;
     home_->storePlacement();
-    const core::WriteResult saved = core::SaveIni(d_, member_ ? member_->nameBoxText() : QString());
+    const core::WriteResult saved =
+        core::SaveIni(d_, member_ ? member_->nameBoxText() : d_.settings.LastMember);
     if (saved.isFailed() && saved.error())
         dialogs_.message(saved.error()->message());
     closeAllWindows();
@@ -101,7 +111,7 @@ void AppController::openGame() {
     game_->setHomeScreenState([this] {
         const auto place = home_->placementTwips();
         return screens::HomeScreenState{
-            {place[0], place[1], place[2], place[3]}, home_->listFontName(), member_->nameBoxText()};
+            {place[0], place[1], place[2], place[3]}, home_->listFontName(), memberWindow().nameBoxText()};
     });
     connect(game_.get(), &screens::Form1::backToFileSelection, this, &AppController::returnFromGame);
     connect(game_.get(), &screens::Form1::endProgramRequested, this, &AppController::closeAllWindows);
@@ -155,8 +165,8 @@ void AppController::returnFromEditor() {
 
 void AppController::openMemberWindow(bool fromCodeBox) {
     if (fromCodeBox)
-        member_->setMessage(kFromCodeBox);
-    member_->show();
+        memberWindow().setMessage(kFromCodeBox);
+    memberWindow().show();
     home_->hide();
 }
 
@@ -195,6 +205,16 @@ bool AppController::anyWindowShown() const {
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == home_.get()) {
+        if (event->type() == QEvent::Paint) {
+            home_->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (!ended_)
+                    memberWindow();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Hide && !ended_) {
         if (watched == font_.get() && home_->isVisible())
             home_->Activation(); // the home window is the active one again

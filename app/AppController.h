@@ -31,8 +31,9 @@ public:
     ~AppController() override;
 
     // Start-up: the strategy names and the other constants, the settings file (created when
-    // missing), the home window placed and shown, and the member window made and kept hidden.
-    // A selectedSet (a file name in the directory) is then selected as a click on its row would.
+    // missing), the home window placed and shown, and the member window made and kept hidden
+    // just after the home window's first paint. A selectedSet (a file name in the directory) is
+    // then selected as a click on its row would.
     void start(const QString& selectedSet = {});
 
     // Leaving the program from any window: the home window's placement and list font and the
@@ -42,7 +43,8 @@ public:
 
     core::SharedData& data() { return d_; }
     screens::HomeWindow& home() { return *home_; }
-    screens::MemberWindow& memberWindow() { return *member_; }
+    // Made here when something needs it before the first paint has made it.
+    screens::MemberWindow& memberWindow();
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
     screens::FrequencyWindow* frequencyWindow() { return frequency_; }

@@ -114,18 +114,18 @@ QStringList textsHoldingQuotes(const core::SharedData& d, bool recordRead) {
     return notes;
 }
 
-CheckedSet check(const QString& path, const QString& memberCode) {
+CheckedSet check(const QString& path, const QString& memberCode, const core::DirectoryNames* listed) {
     CheckedSet c;
     c.d.set.MonFile = path;
     c.d.member.MemberCode = memberCode;
     c.d.member.MemberName = memberCode == core::kGenericMemberCode ? core::kGenericMemberName : memberCode;
     c.d.record.KojinStat = 1;
     RecordingDialogs dialogs;
-    core::LoadQuestionSet(c.d, dialogs);
+    core::LoadQuestionSet(c.d, dialogs, listed);
     c.messages = dialogs.messages;
     // Whether a record was there to read, whatever the form of its name on disk.
     c.recordRead = c.d.record.KojinStat != 2 &&
-                   core::readRegularFileStart(core::findFileAnyCase(c.d.set.KojinFile), 0).error ==
+                   core::readRegularFileStart(core::findFileAnyCase(c.d.set.KojinFile, listed), 0).error ==
                        core::ErrorNumber::None;
     c.messages << textsHoldingQuotes(c.d, c.recordRead);
     return c;
@@ -241,8 +241,13 @@ int runCheck(const QStringList& args, QTextStream& out) {
         const QStringList sets = setsOf(path);
         if (sets.isEmpty() && !options->json)
             out << "== " << path << ": no *.mon files\n";
+        // The personal files of a directory's sets are looked up in one listing of it, so the check
+        // stays linear in the number of sets.
+        std::optional<core::DirectoryNames> listed;
+        if (QFileInfo(path).isDir())
+            listed.emplace(path);
         for (const QString& set : sets) {
-            const CheckedSet c = check(set, options->memberCode);
+            const CheckedSet c = check(set, options->memberCode, listed ? &*listed : nullptr);
             anyMessage = anyMessage || !c.messages.isEmpty();
             if (options->json)
                 printJson(out, set, c);

@@ -5,11 +5,15 @@
 #include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +84,52 @@ void SavePersonalFile(benchmark::State& state) {
         benchmark::DoNotOptimize(core::SavePersonalFile(*d, dialogs).isWritten());
 }
 BENCHMARK(SavePersonalFile)->Unit(benchmark::kMillisecond);
+
+// The floor for a save: the same bytes the record save writes, put in place durably with nothing
+// else (write to a temporary, fdatasync, rename over the file), and with the directory synced as
+// well, which the save does so that the rename itself survives a crash. bench/startup.py reports
+// the save as a ratio to both, measured in the same run.
+void bareDurableWrite(benchmark::State& state, bool syncDirectory) {
+    QTemporaryDir dir;
+    const auto d = fullSet(state, dir.path());
+    if (!d)
+        return;
+    QFile saved(core::personalFileName(d->set.MonFile, d->member.MemberCode));
+    if (!saved.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("could not read the record back");
+        return;
+    }
+    const QByteArray bytes = saved.readAll();
+    const QByteArray target = QFile::encodeName(saved.fileName());
+    const QByteArray temporary = target + ".new";
+    for (auto _ : state) {
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const bool written = fd >= 0 &&
+                             ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
+                             ::fdatasync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!written || std::rename(temporary.constData(), target.constData()) != 0) {
+            state.SkipWithError("the bare write failed");
+            return;
+        }
+        if (syncDirectory) {
+            const int directory = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+            ::fsync(directory);
+            ::close(directory);
+        }
+    }
+}
+
+void BareDurableWriteOfTheRecord(benchmark::State& state) {
+    bareDurableWrite(state, false);
+}
+BENCHMARK(BareDurableWriteOfTheRecord)->Unit(benchmark::kMillisecond);
+
+void BareDurableWriteOfTheRecordAndItsDirectory(benchmark::State& state) {
+    bareDurableWrite(state, true);
+}
+BENCHMARK(BareDurableWriteOfTheRecordAndItsDirectory)->Unit(benchmark::kMillisecond);
 
 void SaveQuestionSet(benchmark::State& state) {
     QTemporaryDir dir;

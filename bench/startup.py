@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Start-up of Norrel to its painted home window, against a bare Qt window with one Japanese label.
+"""The speed figures of Norrel as ratios measured in one run: the start-up to the painted home window
+against a bare Qt window with one Japanese label, `norrel check` over 1,000 and 10,000 sets, and the
+load and save of a full set (bench_files) against a bare durable write of the same bytes.
 
-Run under one virtual display, after a Release build of the two programs:
+Run under one virtual display, after a Release build of the programs:
     cmake -S . -B BUILD_DIR -DCMAKE_BUILD_TYPE=Release
-    cmake --build BUILD_DIR --target startup_bare startup_norrel
+    cmake --build BUILD_DIR --target norrel startup_bare startup_norrel bench_files
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py [BUILD_DIR] [RUNS]
 
 Method:
@@ -25,7 +27,16 @@ Method:
 - The ratio is the program's median over the bare window's median, measured in the same run.
   The machine's other load shows in the figures: compare ratios of one run, not milliseconds of
   different runs.
+- The program's quit writes norel.ini, which changes the directory; the home window reads a
+  directory changed less than 2 s before twice. So that every run measures a settled directory,
+  as a member's is, the directory's time is set back after each run.
+- `norrel check` runs over 1,000 sets and over 10,000, alternating; linear time gives a
+  per-set ratio near 1.
+- bench_files runs its benchmarks in random interleaving; the save is given as a ratio to the
+  bare durable write (write, fdatasync, rename) and to the same with the directory synced too,
+  which the save does so that the rename survives a crash.
 """
+import json
 import os
 import shutil
 import statistics
@@ -47,13 +58,21 @@ def run_once(command):
     return elapsed * 1000, usage.ru_maxrss / 1024  # ms, MiB
 
 
-def measure(commands, runs):
+def settle(directory):
+    """Sets the directory's modification time 3 s back, as one nobody has written to lately."""
+    info = os.stat(directory)
+    os.utime(directory, ns=(info.st_atime_ns, time.time_ns() - 3_000_000_000))
+
+
+def measure(commands, runs, after_each=lambda: None):
     results = {name: ([], []) for name in commands}
     for name, command in commands.items():  # warm-up: caches, the settings file
         run_once(command)
+        after_each()
     for _ in range(runs):
         for name, command in commands.items():
             ms, mib = run_once(command)
+            after_each()
             results[name][0].append(ms)
             results[name][1].append(mib)
     return {name: (statistics.median(t), max(m)) for name, (t, m) in results.items()}
@@ -66,7 +85,7 @@ def sample_copy(parent):
 
 
 def many_sets(parent, count=10000):
-    directory = os.path.join(parent, "many")
+    directory = os.path.join(parent, f"many{count}")
     os.mkdir(directory)
     with open(os.path.join(ROOT, "samples", "kencho.mon"), "rb") as f:
         content = f.read()
@@ -76,21 +95,58 @@ def many_sets(parent, count=10000):
     return directory
 
 
+def start_up(build, parent, runs):
+    bare = os.path.join(build, "bench", "startup_bare")
+    norrel = os.path.join(build, "bench", "startup_norrel")
+    starts = {}
+    for label, directory in (("bundled samples", sample_copy(parent)), ("10,000 sets", many_sets(parent))):
+        settle(directory)
+        figures = measure({"bare": [bare], "norrel": [norrel, directory]}, runs, lambda: settle(directory))
+        (bare_ms, bare_mib), (own_ms, own_mib) = figures["bare"], figures["norrel"]
+        starts[label] = own_ms / bare_ms
+        print(f"start, {label}: bare window {bare_ms:.1f} ms, {bare_mib:.1f} MiB; norrel {own_ms:.1f} ms, "
+              f"{own_mib:.1f} MiB; ratio {own_ms / bare_ms:.2f} (target 1.3), memory {own_mib / bare_mib:.2f} "
+              f"(target 1.3)")
+    print(f"start, 10,000 sets against the samples (each as a ratio to its bare window): "
+          f"{starts['10,000 sets'] / starts['bundled samples']:.2f} (target 1.1)")
+
+
+def check(build, parent, runs):
+    norrel = os.path.join(build, "app", "norrel")
+    os.mkdir(os.path.join(parent, "check"))  # sets alone, with no settings or member files
+    directories = {count: many_sets(os.path.join(parent, "check"), count) for count in (1000, 10000)}
+    commands = {count: [norrel, "check", directory] for count, directory in directories.items()}
+    times = {count: [] for count in commands}
+    for _ in range(max(3, runs // 3)):
+        for count, command in commands.items():
+            start = time.perf_counter()
+            subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+            times[count].append(time.perf_counter() - start)
+    small, large = statistics.median(times[1000]), statistics.median(times[10000])
+    print(f"norrel check: 1,000 sets {small:.2f} s, 10,000 sets {large:.2f} s (target 2 s); "
+          f"per set, 10,000 against 1,000: {large / 10 / small:.2f}")
+
+
+def files(build):
+    output = subprocess.run([os.path.join(build, "bench", "bench_files"), "--benchmark_repetitions=15",
+                             "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"],
+                            capture_output=True, text=True, check=True).stdout
+    medians = {b["run_name"]: b["real_time"] for b in json.loads(output)["benchmarks"]
+               if b.get("aggregate_name") == "median"}
+    save, bare = medians["SavePersonalFile"], medians["BareDurableWriteOfTheRecord"]
+    synced = medians["BareDurableWriteOfTheRecordAndItsDirectory"]
+    print(f"files: load of 300 questions with the record {medians['LoadQuestionSetWithRecord']:.3f} ms "
+          f"(target 0.2); record save {save:.3f} ms, {save / bare:.2f} x the bare durable write "
+          f"(target 1.2), {save / synced:.2f} x the same with the directory synced")
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    bare = os.path.join(build, "bench", "startup_bare")
-    norrel = os.path.join(build, "bench", "startup_norrel")
     with tempfile.TemporaryDirectory() as parent:
-        directories = (("bundled samples", sample_copy(parent)), ("10,000 sets", many_sets(parent)))
-        # As a member's directory is: not one still being written. The home window reads a directory
-        # again unless it has stood unchanged for a moment.
-        time.sleep(2.5)
-        for label, directory in directories:
-            figures = measure({"bare": [bare], "norrel": [norrel, directory]}, runs)
-            (bare_ms, bare_mib), (own_ms, own_mib) = figures["bare"], figures["norrel"]
-            print(f"{label}: bare window {bare_ms:.1f} ms, {bare_mib:.1f} MiB; "
-                  f"norrel {own_ms:.1f} ms, {own_mib:.1f} MiB; ratio {own_ms / bare_ms:.2f}")
+        start_up(build, parent, runs)
+        check(build, parent, runs)
+    files(build)
 
 
 if __name__ == "__main__":

@@ -235,13 +235,23 @@ bool isPlainAscii(char16_t c) {
     return c < 0x80 && c != 0x1A && c != 0x1C && c != 0x7F;
 }
 
-bool isDefaultIgnorable(char32_t c) {
+constexpr bool isDefaultIgnorable(char32_t c) {
     return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x115F && c <= 0x1160) ||
            (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) ||
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 ||
            (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) ||
            (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
 }
+
+// So a character that has a form is never one the converter would drop, and the encoder needs to
+// test only the form.
+constexpr bool noFormIsDefaultIgnorable() {
+    for (char32_t c = 0; c < kForms.size(); ++c)
+        if (kForms[c] != 0 && isDefaultIgnorable(c))
+            return false;
+    return true;
+}
+static_assert(noFormIsDefaultIgnorable(), "a default-ignorable character must have no form");
 
 // Whether the escaped byte before a character would pair with the character's first byte when the
 // text is read again, and so change the text.
@@ -312,7 +322,7 @@ Encoded encode(const QString& text) {
         const quint16 form = afterEscapedByte && kForms[c] != 0
                                  ? formAfterEscapedByte(c, uchar(text[i - 1].unicode() - kEscapeBase))
                                  : kForms[c];
-        if (form == 0 || isDefaultIgnorable(c)) {
+        if (form == 0) {
             char32_t whole = c;
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
                 whole = QChar::surrogateToUcs4(c, text[i + 1].unicode());

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace core {
 namespace {
@@ -57,22 +59,32 @@ QString temporaryPrefix(const QFileInfo& target) {
     return QLatin1Char('.') + target.fileName() + QLatin1String(".saving-");
 }
 
-// Temporaries of this file whose process is gone were left by a save that was killed.
+// Temporaries of this file whose process is gone were left by a save that was killed. The
+// directory is read by the bytes of its names, with nothing made for each entry, since a
+// directory of thousands of sets is passed over at every save.
 void removeAbandonedTemporaries(const QFileInfo& target) {
-    const QString prefix = temporaryPrefix(target);
-    const QDir dir = target.dir();
-    const QStringList names = dir.entryList({prefix + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        // The filter is a wildcard pattern, which brackets in a file name would widen.
+    const QByteArray prefix = QFile::encodeName(temporaryPrefix(target));
+    const QByteArray directory = QFile::encodeName(target.absolutePath());
+    DIR* listing = ::opendir(directory.constData());
+    if (!listing)
+        return;
+    std::vector<QByteArray> abandoned;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
         if (!name.startsWith(prefix))
             continue;
         bool isNumber = false;
-        const qint64 pid = name.mid(prefix.size()).toLongLong(&isNumber);
+        const qint64 pid = name.sliced(prefix.size()).toLongLong(&isNumber);
         if (!isNumber || pid <= 0 || pid == ::getpid())
             continue;
         if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            QFile::remove(dir.filePath(name));
+            abandoned.push_back(directory + '/' + name.toByteArray());
+    }
+    ::closedir(listing);
+    for (const QByteArray& path : abandoned) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(path.constData());
     }
 }
 

@@ -194,9 +194,9 @@ private:
 
 } // namespace
 
-void readPersonalFile(SharedData& d, LoadTrap& trap) {
+void readPersonalFile(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
     d.set.KojinFile = personalFileName(d.set.MonFile, d.member.MemberCode);
-    OpenedRecords opened = openRecords(d.set.KojinFile);
+    OpenedRecords opened = openRecords(d.set.KojinFile, listed);
     // After a failed open the next read fails with 52 and ends the load, as in the old program.
     if (!trap.goOn(opened.error))
         return;

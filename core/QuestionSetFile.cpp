@@ -19,9 +19,9 @@ constexpr qint64 kHeaderBytes = 64 * 1024;
 
 // The first half of the load: the set file into the shared question data. False when the load
 // ends here.
-bool readQuestionSet(SharedData& d, LoadTrap& trap) {
+bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
     QuestionSet& set = d.set;
-    OpenedRecords opened = openRecords(set.MonFile);
+    OpenedRecords opened = openRecords(set.MonFile, listed);
     if (!opened.reader) {
         trap.goOn(opened.error);
         // Nothing of this set is in memory: it is reported as not loaded, so that no personal
@@ -59,14 +59,14 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap) {
 
 } // namespace
 
-void LoadQuestionSet(SharedData& d, Dialogs& dialogs) {
+void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
     d.set.loadedOnce = true;
     LoadTrap trap(d, dialogs);
-    if (!readQuestionSet(d, trap))
+    if (!readQuestionSet(d, trap, listed))
         return;
     InitPersonalData(d);
     trap.nowReading(LoadTrap::Reading::PersonalFile);
-    readPersonalFile(d, trap);
+    readPersonalFile(d, trap, listed);
 }
 
 WriteResult SaveQuestionSet(const SharedData& d) {

@@ -8,9 +8,12 @@
 
 namespace core {
 
+class DirectoryNames;
+
 // Reads d.set.MonFile and then the member's personal file for it (see PersonalFile.h), under
 // one error trap. Sets d.record.KojinStat and KojinNew; may ask whether to create the file.
-void LoadQuestionSet(SharedData& d, Dialogs& dialogs);
+// Files of a listed directory are looked up in the listing (see findFileAnyCase).
+void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed = nullptr);
 
 // Writes d.set.MonFile whole in the question-set layout.
 WriteResult SaveQuestionSet(const SharedData& d);

@@ -34,8 +34,8 @@ ReadStatement& ReadStatement::value(FieldValue& target) {
 }
 
 ReadStatement& ReadStatement::skipText() {
-    QString ignored;
-    return text(ignored);
+    bool ignored = false;
+    return take(ignored, [](RecordReader& r) { return r.skipField(); });
 }
 
 ReadStatement& ReadStatement::skipInt16() {

@@ -15,12 +15,16 @@ constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kCr = QLatin1Char('\r');
 constexpr QChar kLf = QLatin1Char('\n');
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-bool isLineEnd(QChar c) { return c == kCr || c == kLf; }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+bool isLineEnd(QChar c) {
+    return c == kCr || c == kLf;
+}
 
 // The common case of a numeric field, an optional minus and a few digits, read without the
 // general number parser; anything else goes to it.
-std::optional<qint64> plainInteger(const QString& s) {
+std::optional<qint64> plainInteger(QStringView s) {
     qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
     if (i == s.size() || s.size() - i > 12)
         return std::nullopt;
@@ -38,7 +42,9 @@ std::optional<qint64> plainInteger(const QString& s) {
 
 RecordReader::RecordReader(QString text) : m_text(std::move(text)) {}
 
-RecordReader RecordReader::fromBytes(const QByteArray& shiftJis) { return RecordReader(cp932::decode(shiftJis)); }
+RecordReader RecordReader::fromBytes(const QByteArray& shiftJis) {
+    return RecordReader(cp932::decode(shiftJis));
+}
 
 bool RecordReader::atEnd() const {
     for (qsizetype i = m_pos; i < m_text.size(); ++i)
@@ -56,7 +62,7 @@ bool RecordReader::nextRaw(RawField& out) {
     if (m_pos < m_text.size() && m_text[m_pos] == kQuote) {
         const qsizetype close = m_text.indexOf(kQuote, m_pos + 1);
         const qsizetype end = close < 0 ? m_text.size() : close;
-        out.text = m_text.mid(m_pos + 1, end - m_pos - 1);
+        out.text = QStringView(m_text).mid(m_pos + 1, end - m_pos - 1);
         out.quoted = true;
         m_pos = close < 0 ? m_text.size() : close + 1;
         // Whatever stands between the closing quote and the delimiter is not part of the field.
@@ -66,7 +72,7 @@ bool RecordReader::nextRaw(RawField& out) {
         const qsizetype start = m_pos;
         while (m_pos < m_text.size() && m_text[m_pos] != kComma && !isLineEnd(m_text[m_pos]))
             ++m_pos;
-        out.text = m_text.mid(start, m_pos - start).trimmed();
+        out.text = QStringView(m_text).mid(start, m_pos - start).trimmed();
     }
     // One delimiter: a comma, or one line end (CR LF, LF or CR).
     if (m_pos < m_text.size()) {
@@ -87,21 +93,29 @@ Field<QString> RecordReader::readText() {
     RawField raw;
     if (!nextRaw(raw))
         return {{}, ErrorNumber::InputPastEndOfFile};
-    return {raw.text, ErrorNumber::None};
+    return {raw.text.toString(), ErrorNumber::None};
+}
+
+Field<bool> RecordReader::skipField() {
+    RawField raw;
+    if (!nextRaw(raw))
+        return {false, ErrorNumber::InputPastEndOfFile};
+    return {true, ErrorNumber::None};
 }
 
 Field<FieldValue> RecordReader::readValue() {
     RawField raw;
     if (!nextRaw(raw))
         return {{}, ErrorNumber::InputPastEndOfFile};
-    return {raw.quoted ? FieldValue::text(raw.text) : FieldValue::fromUnquoted(raw.text), ErrorNumber::None};
+    const QString text = raw.text.toString();
+    return {raw.quoted ? FieldValue::text(text) : FieldValue::fromUnquoted(text), ErrorNumber::None};
 }
 
 Field<qint64> RecordReader::readInteger(qint64 low, qint64 high) {
     RawField raw;
     if (!nextRaw(raw))
         return {0, ErrorNumber::InputPastEndOfFile};
-    const QString digits = raw.text.trimmed();
+    const QStringView digits = raw.text.trimmed();
     if (digits.isEmpty())
         return {0, ErrorNumber::None};
     if (const auto whole = plainInteger(digits)) {

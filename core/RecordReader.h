@@ -28,13 +28,16 @@ public:
     Field<qint16> readInt16();
     Field<qint32> readInt32();
     Field<FieldValue> readValue();
+    // A field of any kind passed over without being copied; true when there was one.
+    Field<bool> skipField();
 
     // True once nothing but blanks and line ends is left.
     bool atEnd() const;
 
 private:
+    // A view into the text: numbers and skipped fields are read without a copy.
     struct RawField {
-        QString text;
+        QStringView text;
         bool quoted = false;
     };
     bool nextRaw(RawField& out);

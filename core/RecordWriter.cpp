@@ -1,5 +1,7 @@
 #include "RecordWriter.h"
 
+#include <algorithm>
+
 namespace core {
 
 void RecordWriter::separate() {
@@ -12,15 +14,28 @@ RecordWriter& RecordWriter::text(const QString& t) {
     separate();
     // A double quote would end the field early when it is read back (an unquoted field may hold
     // one), so it is written as an apostrophe, as the editors type it.
-    QString field = t;
-    field.replace(QLatin1Char('"'), QLatin1Char('\''));
-    m_out.append(QLatin1Char('"')).append(field).append(QLatin1Char('"'));
+    m_out.append(QLatin1Char('"'));
+    const qsizetype start = m_out.size();
+    m_out.append(t);
+    std::replace(m_out.begin() + start, m_out.end(), QLatin1Char('"'), QLatin1Char('\''));
+    m_out.append(QLatin1Char('"'));
     return *this;
 }
 
 RecordWriter& RecordWriter::number(qint64 n) {
     separate();
-    m_out.append(QString::number(n));
+    // The digits straight into the record, without a text made for each number.
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* first = end;
+    quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0)
+        *--first = '-';
+    m_out.append(QLatin1String(first, end - first));
     return *this;
 }
 

@@ -123,13 +123,10 @@ void SortByHindo(SharedData& d) {
     s.Ken3 = s.Ken7 = s.Ken15 = s.Ken45 = s.Ken99 = s.Ken100 = 0;
     for (int i = 1; i <= n; ++i)
         s.Hjun[i] = qint16(i);
-    // Strict comparison only: questions of equal frequency keep their question-number order.
-    for (int j = 2; j <= n; ++j) {
-        for (int k = j - 1; k >= 1; --k) {
-            if (F[s.Hjun[k + 1]] < F[s.Hjun[k]])
-                std::swap(s.Hjun[k], s.Hjun[k + 1]);
-        }
-    }
+    // A stable sort: questions of equal frequency keep their question-number order, as the
+    // neighbour swaps on a strictly smaller frequency always did.
+    std::stable_sort(s.Hjun.begin() + 1, s.Hjun.begin() + 1 + std::max(n, 0),
+                     [&F](qint16 a, qint16 b) { return F[a] < F[b]; });
     for (int i = 1; i <= n; ++i) {
         const qint16 f = F[s.Hjun[i]];
         const auto position = qint16(i);

@@ -44,8 +44,12 @@ void installFontSubstitutions() {
     substitute(kSansNames, kSansFamily);
 }
 
+QString installedFamily(const QString& name) {
+    return QFont::substitutes(name).value(0, name);
+}
+
 QFont oldFont(const QString& name, double pointSize, bool bold) {
-    QFont font(name);
+    QFont font(installedFamily(name));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

@@ -12,7 +12,13 @@ namespace ui {
 // families lets every window keep using them as they stand. Call after the QApplication exists.
 void installFontSubstitutions();
 
-// A font by one of those names (or any installed family) at a size in points.
+// The installed family a design name is drawn in; any other name as it stands. A font asked for
+// by its installed family is matched at once, where a design name would first be looked for and
+// have its fallbacks worked out before the substitute is taken.
+QString installedFamily(const QString& name);
+
+// A font by one of those names (or any installed family) at a size in points, asked for by its
+// installed family.
 QFont oldFont(const QString& name, double pointSize, bool bold = false);
 
 // The size the font really has once matched to an installed face (may differ from the request).

@@ -111,7 +111,7 @@ std::array<qint16, 4> HomeWindow::placementTwips() const {
 }
 
 QString HomeWindow::listFontName() const {
-    return Label5[1]->font().family();
+    return listFontName_;
 }
 
 void HomeWindow::storePlacement() {

@@ -402,10 +402,11 @@ void HomeWindow::applyListFont(const QString& family) {
     for (int r = 1; r <= 5; ++r) {
         for (QLabel* cell : {Label4[r], Label5[r]}) {
             QFont f = cell->font();
-            f.setFamily(family);
+            f.setFamily(ui::installedFamily(family));
             cell->setFont(f);
         }
     }
+    listFontName_ = family;
 }
 
 } // namespace screens

@@ -170,7 +170,8 @@ private:
     qint16 SelState_ = 0;
     qint16 SetLoaded_ = 0;
     QString SetPath_;
-    QString listDir_;  // absolute, the file list's directory
+    QString listDir_;                                   // absolute, the file list's directory
+    QString listFontName_ = QStringLiteral("標準明朝"); // as chosen or stored, the design name kept
     QStringList File1; // the file list: *.mon of listDir_ in any letter case, by name
     DirectoryReader directories_;
     QHash<QString, QString> driveDirectory_; // the directory last shown on each drive

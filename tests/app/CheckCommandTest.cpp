@@ -153,9 +153,11 @@ TEST(CheckCommand, MemberCodeChoosesThePersonalFile) {
     QTemporaryDir dir;
     const QString mon = copyFixtures(dir, {"sets/kotoba.mon"});
     QFile::copy(fixturePath("sets/kotoba.000"), dir.filePath("KOTOBA.012"));
-    const auto member = jsonLines(check({"--json", "--member", "012", mon}).output);
-    ASSERT_EQ(member.size(), 1u);
-    EXPECT_EQ(member[0]["record"].toObject()["Kaisu"], QJsonValue(2));
+    for (const QString& path : {mon, dir.path()}) { // a directory's personal files come from its listing
+        const auto member = jsonLines(check({"--json", "--member", "012", path}).output);
+        ASSERT_EQ(member.size(), 1u) << path.toStdString();
+        EXPECT_EQ(member[0]["record"].toObject()["Kaisu"], QJsonValue(2)) << path.toStdString();
+    }
     const auto generic = jsonLines(check({"--json", mon}).output);
     ASSERT_EQ(generic.size(), 1u);
     EXPECT_TRUE(generic[0]["record"].isNull());
@@ -191,6 +193,7 @@ TEST(CheckCommand, FifoIsRefusedAndAQuoteIsNoted) {
     const CheckRun run = check({dir.filePath("fifo.mon"), quote});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.output.contains("message: " + damagedSetMessage(75))) << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains("message: Mondai(1) holds a double quote, which a save writes as an apostrophe"))
+    EXPECT_TRUE(
+        run.output.contains("message: Mondai(1) holds a double quote, which a save writes as an apostrophe"))
         << run.output.toStdString();
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,7 +50,16 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
+    // The start, up to the event loop's turn after the home window's first paint.
     void start(const QString& selectedSet = {}) {
+        startUnpainted(selectedSet);
+        paintFirst();
+    }
+    void paintFirst() {
+        QCoreApplication::processEvents(); // the window is exposed, painted, and the turn after
+        QCoreApplication::processEvents();
+    }
+    void startUnpainted(const QString& selectedSet = {}) {
         controller = std::make_unique<app::AppController>(dir.path(), dialogs);
         controller->start(selectedSet);
     }
@@ -85,6 +95,26 @@ TEST_F(StartUpTest, AFirstStartMakesTheSettingsAndShowsTheHomeWindowOnly) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// The member window is not needed for the first picture: it is made just after it, with the last
+// member in its name box, and an end before then keeps that member too.
+TEST_F(StartUpTest, TheMemberWindowIsMadeAfterTheFirstPaint) {
+    const QString settings = QStringLiteral("0,0,9600,6675\r\n0,0,8055,4875\r\n0,0,9600,7220\r\n"
+                                            "\"標準明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\"\r\n"
+                                            "\"山田\",\"\",\"\",\"\"\r\n");
+    writeSettings(ini(), settings);
+    startUnpainted();
+    EXPECT_TRUE(dialogs.messages.isEmpty()); // the member file has not been read yet
+    paintFirst();
+    EXPECT_EQ(dialogs.messages, QStringList{kMemberFileCreated});
+    EXPECT_EQ(controller->memberWindow().nameBoxText(), QStringLiteral("山田"));
+
+    controller.reset();
+    writeSettings(ini(), settings);
+    startUnpainted();
+    home().findChild<QAction*>(QStringLiteral("g_end"))->trigger();
+    EXPECT_EQ(settingsLines(ini()).value(4), QStringLiteral("\"山田\",\"\",\"\",\"\""));
+}
+
 TEST_F(StartUpTest, APlacementNoScreenShowsReplacesTheSettingsOnce) {
     writeSettings(ini(), QStringLiteral("30000,30000,9600,6675\r\n0,0,8055,4875\r\n0,0,9600,7220\r\n"
                                         "\"ＭＳ 明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\"\r\n"
@@ -117,8 +147,8 @@ TEST_F(StartUpTest, EndingStoresThePlacementTheListFontAndTheLastMember) {
     start();
     EXPECT_EQ(home().pos(), QPoint(3, 4));
     EXPECT_EQ(home().sizeTwips(), QSize(9600, 6000));
-    EXPECT_EQ(home().findChild<QLabel*>(QStringLiteral("Label5_1"))->font().family(),
-              QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(QFontInfo(home().findChild<QLabel*>(QStringLiteral("Label5_1"))->font()).family(),
+              QStringLiteral("Noto Serif CJK JP"));
     home().move(20, 30);
     controller->memberWindow().setNameBoxText(QStringLiteral("佐藤"));
 

@@ -107,6 +107,28 @@ TEST(RecordFile, FindsFilesWhateverTheLetterCaseAndNamesMissingOnes) {
     EXPECT_EQ(openRecords(dir.filePath(QStringLiteral("no/none.mon"))).error, ErrorNumber::PathNotFound);
 }
 
+TEST(RecordFile, ListedDirectoryFindsNamesInAnyCaseWithoutListingAgain) {
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    for (const char* name : {"Eigo.000", "EIGO.000", "kotoba.MON"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const DirectoryNames listed(dir.path());
+    // Of names that differ only in case, the first by name, as the lookup on disk gives.
+    EXPECT_EQ(findFileAnyCase(dir.filePath(QStringLiteral("eigo.000")), &listed),
+              dir.filePath(QStringLiteral("EIGO.000")));
+    EXPECT_EQ(findFileAnyCase(dir.filePath(QStringLiteral("KOTOBA.mon")), &listed),
+              dir.filePath(QStringLiteral("kotoba.MON")));
+    EXPECT_EQ(findFileAnyCase(dir.filePath(QStringLiteral("none.000")), &listed),
+              dir.filePath(QStringLiteral("none.000")));
+    // A name of another directory is looked up on disk.
+    QFile elsewhere(other.filePath(QStringLiteral("ZUKEI.000")));
+    ASSERT_TRUE(elsewhere.open(QIODevice::WriteOnly));
+    EXPECT_EQ(findFileAnyCase(other.filePath(QStringLiteral("zukei.000")), &listed),
+              other.filePath(QStringLiteral("ZUKEI.000")));
+}
+
 // Only regular files are read, and none far larger than any of ours: a FIFO would block the read
 // for ever, a huge file would be read whole into memory.
 TEST(RecordFile, RefusesWhatIsNotARegularFileOrFarTooLarge) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace core;
@@ -77,6 +79,21 @@ TEST(Strategies, SortIsStableAndSetsTheBandBounds) {
     EXPECT_EQ(s.Ken45, 9);
     EXPECT_EQ(s.Ken99, 11);
     EXPECT_EQ(s.Ken100, 12);
+}
+
+TEST(Strategies, SortOfAFullSetOrdersByFrequencyThenQuestionNumber) {
+    // Few distinct frequencies over 300 questions, so that most questions tie.
+    std::vector<qint16> frequencies;
+    for (int q = 1; q <= 300; ++q)
+        frequencies.push_back(qint16(1 + (q * 37) % 11));
+    SharedData d = setOfFrequencies(frequencies);
+    SortByHindo(d);
+    std::vector<std::pair<int, int>> expected;
+    for (int q = 1; q <= 300; ++q)
+        expected.emplace_back(frequencies[q - 1], q);
+    std::sort(expected.begin(), expected.end());
+    for (int position = 1; position <= 300; ++position)
+        ASSERT_EQ(d.strategy.Hjun[position], expected[position - 1].second) << position;
 }
 
 TEST(Strategies, EmptyBandsRepeatThePreviousBound) {

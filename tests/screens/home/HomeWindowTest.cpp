@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -409,14 +410,17 @@ TEST_F(HomeWindowTest, ThePlacementAndTheListFontGoToTheSettings) {
     home->move(30, 45);
     d.ChosenFont = QStringLiteral("ＭＳ ゴシック");
     doubleClick(cell("Label5", 0));
-    EXPECT_EQ(cell("Label4", 3)->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    // Drawn in the installed family, stored under the chosen name.
+    EXPECT_EQ(QFontInfo(cell("Label4", 3)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
     home->storePlacement();
     EXPECT_EQ(d.settings.Ichi[0], (std::array<qint16, 4>{450, 675, 9600, 6675}));
     EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
 
     d.ChosenFont.clear(); // an empty choice keeps the font
     doubleClick(cell("Label5", 0));
-    EXPECT_EQ(cell("Label5", 1)->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(QFontInfo(cell("Label5", 1)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
+    home->storePlacement();
+    EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
 }
 
 TEST_F(HomeWindowTest, TheHelpLineExplainsWhatTheMouseRestsOn) {
