@@ -125,8 +125,7 @@ CheckedSet check(const QString& path, const QString& memberCode, const core::Dir
     c.messages = dialogs.messages;
     // Whether a record was there to read, whatever the form of its name on disk.
     c.recordRead = c.d.record.KojinStat != 2 &&
-                   core::readRegularFileStart(core::findFileAnyCase(c.d.set.KojinFile, listed), 0).error ==
-                       core::ErrorNumber::None;
+                   core::readRegularFileStart(c.d.set.KojinFile, 0, listed).error == core::ErrorNumber::None;
     c.messages << textsHoldingQuotes(c.d, c.recordRead);
     return c;
 }

@@ -1,11 +1,11 @@
 #include "DirectoryScan.h"
 
+#include "DirectoryEntries.h"
 #include "FileNames.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <dirent.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
@@ -50,24 +50,18 @@ void sortByName(QStringList& names) {
 
 } // namespace
 
-// Read straight from the system in one pass: QDir makes a QFileInfo and matches a pattern for every
-// entry, and in a directory of ten thousand sets each reading took tens of milliseconds; only the
-// names listed are turned into text here.
+// Only the names listed are turned into text.
 DirectoryListing scanDirectory(const QString& path) {
     DirectoryListing listing;
-    DIR* directory = opendir(QFile::encodeName(path).constData());
-    if (!directory)
-        return listing;
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] == '.') // hidden, and . and ..
-            continue;
-        const uchar type = followedType(dirfd(directory), *entry);
-        if (type == DT_DIR && isUtf8Name(entry->d_name))
-            listing.subdirectories << QString::fromUtf8(entry->d_name);
-        else if (type == DT_REG && isSetFileName(entry->d_name))
-            listing.sets << fileNameText(entry->d_name);
-    }
-    closedir(directory);
+    forEachDirectoryEntry(QFile::encodeName(path), [&listing](int directory, const dirent& entry) {
+        if (entry.d_name[0] == '.') // hidden
+            return;
+        const uchar type = followedType(directory, entry);
+        if (type == DT_DIR && isUtf8Name(entry.d_name))
+            listing.subdirectories << QString::fromUtf8(entry.d_name);
+        else if (type == DT_REG && isSetFileName(entry.d_name))
+            listing.sets << fileNameText(entry.d_name);
+    });
     sortByName(listing.subdirectories);
     sortByName(listing.sets);
     return listing;

@@ -1,5 +1,7 @@
 #include "FileAccess.h"
 
+#include "DirectoryEntries.h"
+#include "DirectoryNames.h"
 #include "FileNames.h"
 
 #include <QDir>
@@ -9,8 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,22 +67,18 @@ QString temporaryPrefix(const QFileInfo& target) {
 void removeAbandonedTemporaries(const QFileInfo& target) {
     const QByteArray prefix = QFile::encodeName(temporaryPrefix(target));
     const QByteArray directory = QFile::encodeName(target.absolutePath());
-    DIR* listing = ::opendir(directory.constData());
-    if (!listing)
-        return;
     std::vector<QByteArray> abandoned;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArrayView name(entry->d_name);
+    forEachDirectoryEntry(directory, [&](int, const dirent& entry) {
+        const QByteArrayView name(entry.d_name);
         if (!name.startsWith(prefix))
-            continue;
+            return;
         bool isNumber = false;
         const qint64 pid = name.sliced(prefix.size()).toLongLong(&isNumber);
         if (!isNumber || pid <= 0 || pid == ::getpid())
-            continue;
+            return;
         if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
             abandoned.push_back(directory + '/' + name.toByteArray());
-    }
-    ::closedir(listing);
+    });
     for (const QByteArray& path : abandoned) {
         struct stat info {};
         if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
@@ -118,10 +116,21 @@ void syncDirectory(const QString& dir) {
 
 namespace {
 
+// The bytes of the file's name on disk. A file of a listed directory is found in the listing, and
+// one it did not hold is missing, without asking the disk again.
+std::optional<QByteArray> nameOnDisk(const QString& path, const DirectoryNames* listed) {
+    if (listed && listed->holds(path))
+        return listed->existingPath(path);
+    return nativeFilePath(path);
+}
+
 // The file's bytes up to limit; a larger file is refused when refuseLarger, else cut there.
-FileBytes readUpTo(const QString& path, qint64 limit, bool refuseLarger) {
+FileBytes readUpTo(const QString& path, const DirectoryNames* listed, qint64 limit, bool refuseLarger) {
+    const std::optional<QByteArray> name = nameOnDisk(path, listed);
+    if (!name)
+        return {{}, ErrorNumber::FileNotFound};
     // Opened without blocking, then looked at: a FIFO put in place of a file never stalls the read.
-    Descriptor fd(::open(nativeFilePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return {{}, openError(path, errno)};
     struct stat info {};
@@ -154,12 +163,12 @@ FileBytes readUpTo(const QString& path, qint64 limit, bool refuseLarger) {
 
 } // namespace
 
-FileBytes readRegularFile(const QString& path) {
-    return readUpTo(path, kMaxReadableFileBytes, true);
+FileBytes readRegularFile(const QString& path, const DirectoryNames* listed) {
+    return readUpTo(path, listed, kMaxReadableFileBytes, true);
 }
 
-FileBytes readRegularFileStart(const QString& path, qint64 bytes) {
-    return readUpTo(path, bytes, false);
+FileBytes readRegularFileStart(const QString& path, qint64 bytes, const DirectoryNames* listed) {
+    return readUpTo(path, listed, bytes, false);
 }
 
 QString replaceFile(const QString& path, const QByteArray& bytes) {

@@ -7,6 +7,8 @@
 
 namespace core {
 
+class DirectoryNames;
+
 // No file the program reads is near this size: a set of 300 questions whose every question and
 // answer fills a text box holds far less. Anything larger is refused before it is read, so a
 // stray huge file costs neither the memory nor the time of reading it whole.
@@ -14,15 +16,16 @@ constexpr qint64 kMaxReadableFileBytes = 96 * 1024 * 1024;
 
 // The whole of a regular file. Anything else (a FIFO, a device, a directory) is refused without
 // opening it for reading, so no read can block; so is a file past kMaxReadableFileBytes.
-// Errors: 53 missing, 76 no such directory, 75 not readable or not a regular file,
-// 7 too large.
+// The file is found by the bytes of its name on disk (nativeFilePath); one of a listed directory in
+// the listing, where a name it does not hold is missing. Errors: 53 missing, 76 no such directory,
+// 75 not readable or not a regular file, 7 too large.
 struct FileBytes {
     QByteArray bytes;
     ErrorNumber error = ErrorNumber::None;
 };
-FileBytes readRegularFile(const QString& path);
+FileBytes readRegularFile(const QString& path, const DirectoryNames* listed = nullptr);
 // The first bytes of a regular file, whatever its size; refused like readRegularFile otherwise.
-FileBytes readRegularFileStart(const QString& path, qint64 bytes);
+FileBytes readRegularFileStart(const QString& path, qint64 bytes, const DirectoryNames* listed = nullptr);
 
 // Replaces the file whole with the bytes, or leaves it exactly as it was. The bytes go to a
 // temporary file beside it, which is synced and then renamed over the target, so a crash or a kill

@@ -3,52 +3,20 @@
 #include "Cp932.h"
 #include "FileAccess.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace core {
 
-namespace {
-
-constexpr QDir::Filters kAnyFile = QDir::Files | QDir::Hidden | QDir::System;
-
-} // namespace
-
-DirectoryNames::DirectoryNames(const QString& directory)
-    : m_dir(directory), m_absolutePath(QDir::cleanPath(m_dir.absolutePath())) {
-    // In name order, the first of names that differ only in case wins, as in a lookup on disk.
-    for (const QString& name : m_dir.entryList(kAnyFile, QDir::Name)) {
-        const QString folded = name.toCaseFolded();
-        if (!m_nameByFolded.contains(folded))
-            m_nameByFolded.insert(folded, name);
-    }
-}
-
-bool DirectoryNames::holds(const QString& path) const {
-    return QDir::cleanPath(QFileInfo(path).absolutePath()) == m_absolutePath;
-}
-
-QString DirectoryNames::findAnyCase(const QString& path) const {
-    const auto found = m_nameByFolded.constFind(QFileInfo(path).fileName().toCaseFolded());
-    return found == m_nameByFolded.cend() ? path : m_dir.filePath(*found);
-}
-
 QString findFileAnyCase(const QString& path, const DirectoryNames* listed) {
-    const QFileInfo info(path);
-    if (info.exists())
-        return path;
     if (listed && listed->holds(path))
         return listed->findAnyCase(path);
-    const QDir dir = info.dir();
-    const QStringList matches = dir.entryList({info.fileName()}, kAnyFile, QDir::Name);
-    for (const QString& name : matches)
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    return path;
+    if (QFileInfo::exists(path))
+        return path;
+    return DirectoryNames(QFileInfo(path).path()).findAnyCase(path);
 }
 
 OpenedRecords openRecords(const QString& path, const DirectoryNames* listed) {
-    FileBytes file = readRegularFile(findFileAnyCase(path, listed));
+    FileBytes file = readRegularFile(path, listed);
     if (file.error != ErrorNumber::None)
         return {std::nullopt, file.error};
     return {RecordReader::fromBytes(file.bytes), ErrorNumber::None};

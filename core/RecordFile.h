@@ -1,35 +1,15 @@
 #pragma once
 
+#include "DirectoryNames.h"
 #include "ErrorNumber.h"
 #include "RecordReader.h"
 #include "RecordWriter.h"
 #include "WriteResult.h"
 
-#include <QDir>
-#include <QHash>
 #include <QString>
 #include <optional>
 
 namespace core {
-
-// The file names of one directory, listed once and looked up in any letter case. A run over many
-// files of one directory (norrel check DIR) finds each personal file in constant time, instead of
-// listing the whole directory again for every set that has none.
-class DirectoryNames {
-public:
-    explicit DirectoryNames(const QString& directory);
-
-    // Whether the path names a file of this directory.
-    bool holds(const QString& path) const;
-    // The path of the listed file with that name in any letter case; the path unchanged when the
-    // directory held none.
-    QString findAnyCase(const QString& path) const;
-
-private:
-    QDir m_dir;
-    QString m_absolutePath;
-    QHash<QString, QString> m_nameByFolded;
-};
 
 // Opens a record file for reading. The error is the one an old program would have trapped:
 // 53 when the file is missing, 76 when its directory is, 75 when it cannot be read or is not a
@@ -56,8 +36,8 @@ EncodedRecords encodeRecords(const QString& path, const RecordWriter& records);
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 
 // Finds an existing file whatever the letter case of its name on disk (EIGO.MON, eigo.012);
-// gives the path unchanged when no such file exists. A file of a listed directory that does not
-// exist as named is looked up in the listing, not in the directory.
+// gives the path unchanged when no such file exists. A file of a listed directory is looked up in
+// the listing alone.
 QString findFileAnyCase(const QString& path, const DirectoryNames* listed = nullptr);
 
 } // namespace core
