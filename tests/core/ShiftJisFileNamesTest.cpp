@@ -6,7 +6,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ShiftJisNames.h"
 
+#include "core/DirectoryNames.h"
 #include "core/DirectoryScan.h"
+#include "core/FileAccess.h"
 #include "core/FileNames.h"
 #include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
@@ -58,6 +60,30 @@ TEST(ShiftJisFileNames, ASetAndItsRecordsAreFoundAndWrittenByTheirOwnBytes) {
     EXPECT_EQ(namesOnDisk(dir.path()),
               (QList<QByteArray>{kShiftJisStem + ".000", kShiftJisStem + ".005", kShiftJisStem + ".mon"}));
     EXPECT_EQ(recordOnDisk(mon).Hhindo[1], 7);
+}
+
+// A check of a whole directory looks its files up in one listing of it, read once.
+TEST(ShiftJisFileNames, ASetAndItsRecordAreFoundThroughAListingOfTheirDirectory) {
+    QTemporaryDir dir;
+    copyFixtures(dir, {"sets/kotoba.mon", "sets/kotoba.000"});
+    renameToBytes(dir.path(), "kotoba.mon", kShiftJisStem + ".MON");
+    renameToBytes(dir.path(), "kotoba.000", kShiftJisStem + ".000");
+    const core::DirectoryNames listed(dir.path());
+
+    core::SharedData d;
+    ScriptedDialogs dialogs;
+    loadAsHomeScreen(d, dialogs, dir.filePath(kShiftJisStemText + ".mon"), &listed);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << oneLine(dialogs.messages);
+    EXPECT_TRUE(dialogs.questions.isEmpty()); // its record was found
+    EXPECT_EQ(d.set.Nmax, 3);
+    EXPECT_EQ(d.record.Kaisu, 2);
+
+    // A file the listing does not hold is missing even once it is there: the directory is not
+    // read again for it.
+    const QString later = dir.filePath(kShiftJisStemText + ".005");
+    writeBytes(later, "");
+    EXPECT_EQ(core::readRegularFile(later, &listed).error, core::ErrorNumber::FileNotFound);
+    EXPECT_EQ(core::readRegularFile(later).error, core::ErrorNumber::None);
 }
 
 TEST(ShiftJisFileNames, AnyLetterCaseOfTheNameFindsTheFile) {

@@ -41,10 +41,11 @@ inline void writeTextSet(const QString& path, const QString& title, const QStrin
 }
 
 // Loads the set with its personal file as the home screen does: KojinStat = 1 before the load.
-inline void loadAsHomeScreen(core::SharedData& d, core::Dialogs& dialogs, const QString& monFile) {
+inline void loadAsHomeScreen(core::SharedData& d, core::Dialogs& dialogs, const QString& monFile,
+                             const core::DirectoryNames* listed = nullptr) {
     d.set.MonFile = monFile;
     d.record.KojinStat = 1;
-    core::LoadQuestionSet(d, dialogs);
+    core::LoadQuestionSet(d, dialogs, listed);
 }
 
 // Loads a set for which the member has no personal file yet, saying yes when asked to create
