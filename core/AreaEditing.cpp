@@ -1,9 +1,9 @@
 #include "AreaEditing.h"
 
 #include "Arithmetic.h"
+#include "FigureAreas.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace core {
@@ -21,15 +21,16 @@ void removeArea(QuestionSet& set, int k) {
     --set.AreaMax;
 }
 
-int scaled(qint32 stored, int scale) { return int(Int(double(AreaThousandths(stored)) * scale / 1000)); }
-
 } // namespace
 
 qint32 NormaliseAreaCoordinate(int position, int scaleSize) {
-    if (scaleSize <= 0)
-        return 1000;
-    const double value = Int(double(position) * 1000 / scaleSize + 1000);
-    return qint32(std::clamp(value, 1000.0, 1999.0));
+    return std::clamp(encodeFigurePosition(position, scaleSize), 1000, 1999);
+}
+
+int AreaKindAt(const QuestionSet& set, int k) { return FigureArea{set.AreaX1[k], set.AreaY1[k]}.kind(); }
+
+int MaskNumberAt(const QuestionSet& set, int k) {
+    return set.AreaX1[k] > 1999 ? FigureArea{set.AreaX1[k], set.AreaY1[k]}.labelNumber() : 0;
 }
 
 QString AreaString(const QuestionSet& set) {
@@ -84,7 +85,7 @@ int EraseAreasAt(QuestionSet& set, qint32 x, qint32 y) {
 bool RemoveMask(QuestionSet& set, int maskNumber) {
     int found = -1;
     for (int k = 0; k <= set.AreaMax && found < 0; ++k)
-        if (set.AreaX1[k] > 1999 && AreaMaskNumber(set.AreaY1[k]) == maskNumber)
+        if (MaskNumberAt(set, k) == maskNumber)
             found = k;
     if (found < 0)
         return false;
@@ -92,29 +93,9 @@ bool RemoveMask(QuestionSet& set, int maskNumber) {
     // Every mask numbered above the removed one moves down, the one at the top edge of the figure
     // (thousandths 000) too.
     for (int k = 0; k <= set.AreaMax; ++k)
-        if (set.AreaX1[k] > 1999 && AreaMaskNumber(set.AreaY1[k]) > maskNumber)
+        if (MaskNumberAt(set, k) > maskNumber)
             set.AreaY1[k] -= 1000;
     return true;
-}
-
-QRect AreaRectangle(const QuestionSet& set, int k, QSize scale) {
-    const int x1 = scaled(set.AreaX1[k], scale.width()), x2 = scaled(set.AreaX2[k], scale.width());
-    const int y1 = scaled(set.AreaY1[k], scale.height()), y2 = scaled(set.AreaY2[k], scale.height());
-    return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
-}
-
-std::optional<QPoint> AreasCentre(const QuestionSet& set, QSize scale) {
-    if (set.AreaMax < 0)
-        return std::nullopt;
-    int left = 999, right = 0, top = 999, bottom = 0;
-    for (int k = 0; k <= set.AreaMax; ++k) {
-        left = std::min(left, AreaThousandths(set.AreaX1[k]));
-        right = std::max(right, AreaThousandths(set.AreaX2[k]));
-        top = std::min(top, AreaThousandths(set.AreaY1[k]));
-        bottom = std::max(bottom, AreaThousandths(set.AreaY2[k]));
-    }
-    auto centre = [](int low, int high, int size) { return int(Int((low + high) / 2.0 * size / 1000)); };
-    return QPoint(centre(left, right, scale.width()), centre(top, bottom, scale.height()));
 }
 
 } // namespace core

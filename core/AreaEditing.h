@@ -2,29 +2,27 @@
 
 #include "SharedData.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
-#include <optional>
 
 namespace core {
 
-// The editors' rules for the working area list (AreaX1..AreaY2, AreaMax of the set). A stored
-// coordinate is 1000 + thousandths of the figure's width or height; the thousands digit of x1
-// carries the kind - 1 on top of that, the one of y1 the mask number - 1.
+// The editors' rules for the working area list (AreaX1..AreaY2, AreaMax of the set; the stored
+// form is that of FigureAreas.h). A coordinate is 1000 + thousandths of the figure's width or
+// height; the thousands digit of x1 carries the kind - 1 on top of that, the one of y1 the mask
+// number - 1.
 constexpr int kAreaLimit = 30; // areas of one question
 constexpr int kMaskLimit = 9;  // masks of one question
 constexpr int kAnswerAreaKind = 1;
-
-inline int AreaKind(qint32 x1) { return x1 / 1000; }
-inline int AreaMaskNumber(qint32 y1) { return y1 / 1000; }
-inline int AreaThousandths(qint32 stored) { return stored % 1000; }
 
 // A position on the picture (in picture units, scaleSize the picture's extent along that axis)
 // as a stored coordinate, 1000..1999. A drag may end outside the picture: such a point is held at
 // the picture's edge, since a value below 1000 would end the area list when it is read back.
 qint32 NormaliseAreaCoordinate(int position, int scaleSize);
+
+// Kind (1..9) of area k.
+int AreaKindAt(const QuestionSet& set, int k);
+// Mask number of area k, or 0 when it is an answer area.
+int MaskNumberAt(const QuestionSet& set, int k);
 
 // The answer-area string of areas 0..AreaMax: four four-digit numbers for each.
 QString AreaString(const QuestionSet& set);
@@ -48,11 +46,5 @@ int EraseAreasAt(QuestionSet& set, qint32 x, qint32 y);
 // Removes the first mask with that number and numbers the masks above it down by one; false when
 // no mask has the number.
 bool RemoveMask(QuestionSet& set, int maskNumber);
-
-// The rectangle of area k in picture units of a picture of the given size.
-QRect AreaRectangle(const QuestionSet& set, int k, QSize scale);
-
-// The centre, in picture units, of the box around all areas; none when the list is empty.
-std::optional<QPoint> AreasCentre(const QuestionSet& set, QSize scale);
 
 } // namespace core

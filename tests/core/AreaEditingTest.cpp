@@ -85,17 +85,6 @@ TEST(AreaEditing, RemovingAMaskNumbersTheMasksAboveItDown) {
                                      "3500100016001100");
 }
 
-TEST(AreaEditing, PlacesAreasOnThePicture) {
-    const core::QuestionSet set = withAreas("1100120013001400"
-                                            "2500150019001900");
-    const QSize picture(2000, 1000);
-    EXPECT_EQ(core::AreaRectangle(set, 0, picture), QRect(200, 200, 400, 200));
-    EXPECT_EQ(core::AreaRectangle(set, 1, picture), QRect(1000, 500, 800, 400));
-    // The box around both: x 100..900, y 200..900 thousandths.
-    EXPECT_EQ(core::AreasCentre(set, picture), QPoint(1000, 550));
-    EXPECT_FALSE(core::AreasCentre(core::QuestionSet{}, picture).has_value());
-}
-
 TEST(FigureList, PacksAndUnpacksTheDeclaredNames) {
     EXPECT_EQ(core::PackFigureList({"map", "地図", "abcdefgh"}), "map     地図    abcdefgh");
     EXPECT_EQ(core::FigureListSlot("地図地図地"), "地図地図"); // cut to 8 half-width units

@@ -19,23 +19,13 @@ constexpr int kSmallestDrag = 10;
 constexpr quint32 kAnswerModeColor = 0xC0E0FF; // RGB(255,224,192)
 constexpr quint32 kEraseModeColor = 0xFF00FF;
 
-// Label15 steps through these, the first click giving blue.
-constexpr std::array<quint32, 8> kFrameColours = {0xFF0000, 0xFFFF00, 0x000000, 0xFF00FF,
-                                                  0x00FF00, 0x00FFFF, 0xFFFFFF, 0x0000FF};
-
 } // namespace
 
-const MaskLook& maskLook(int kind) {
-    static const std::array<MaskLook, 7> looks = {{
-        {true, 0x0000FF, true, true, 0x000000, 0x0000FF},   // 2 red
-        {true, 0x00FF00, true, true, 0x000000, 0x00FF00},   // 3 green
-        {true, 0xFF0000, true, true, 0xFFFFFF, 0xFF0000},   // 4 blue, white number
-        {true, 0x00FFFF, false, false, 0x000000, 0x00FFFF}, // 5 yellow cover
-        {true, 0xFFFF00, false, false, 0x000000, 0xFFFF00}, // 6 light blue cover
-        {false, 0, true, true, 0x0000FF, 0xFFFFFF},         // 7 frame with a red number
-        {false, 0, true, false, 0x000000, 0xFFFFFF},        // 8 frame only
-    }};
-    return looks[std::size_t(std::clamp(kind, 2, 8) - 2)];
+quint32 kindSelectorColor(int kind) {
+    // Kinds 2..8: red, green, blue, yellow, light blue, and white for the two transparent ones.
+    static constexpr std::array<quint32, 7> colours = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF,
+                                                       0xFFFF00, 0xFFFFFF, 0xFFFFFF};
+    return colours[std::size_t(std::clamp(kind, 2, 8) - 2)];
 }
 
 FigureAreaEditor::FigureAreaEditor(core::QuestionSet& set, core::Dialogs& dialogs, QString emptyText)
@@ -157,13 +147,6 @@ void FigureAreaEditor::removeAll() {
     requestRedraw(Redraw::InPlace);
 }
 
-void FigureAreaEditor::cycleFrameColour() {
-    const auto at = std::find(kFrameColours.begin(), kFrameColours.end(), m_frameColour);
-    const std::size_t next = at == kFrameColours.end() ? 0 : std::size_t(at - kFrameColours.begin() + 1) % 8;
-    m_frameColour = kFrameColours[next];
-    requestRedraw(Redraw::Centred);
-}
-
 WriteModeLabel FigureAreaEditor::modeLabel() const {
     switch (m_mode) {
     case WriteMode::Answer:
@@ -173,19 +156,18 @@ WriteModeLabel FigureAreaEditor::modeLabel() const {
     case WriteMode::Mask:
         break;
     }
-    return {QStringLiteral("ﾏｽｸ域"), maskLook(m_kind).selectorColor};
+    return {QStringLiteral("ﾏｽｸ域"), kindSelectorColor(m_kind)};
 }
 
 void FigureAreaEditor::requestRedraw(Redraw redraw) {
     // What a redraw does to the editor's state; the window paints the areas of the set.
     for (int k = 0; k <= m_set.AreaMax; ++k) {
-        const int maskNumber = core::AreaMaskNumber(m_set.AreaY1[k]);
-        if (core::AreaKind(m_set.AreaX1[k]) >= 2 && maskNumber >= 1)
+        if (const int maskNumber = core::MaskNumberAt(m_set, k); maskNumber >= 1)
             m_maskCount = std::max(m_maskCount, std::min(maskNumber, core::kMaskLimit));
     }
     m_text11 = m_set.AreaMax >= 0 ? core::AreaCaption(m_set, m_set.AreaMax) : m_emptyText;
     if (redraw == Redraw::Centred && m_set.AreaMax >= 0 && m_mode != WriteMode::Mask)
-        m_kind = core::AreaKind(m_set.AreaX1[m_set.AreaMax]);
+        m_kind = core::AreaKindAt(m_set, m_set.AreaMax);
     if (redraw > m_redraw)
         m_redraw = redraw;
 }

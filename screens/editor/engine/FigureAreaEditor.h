@@ -73,8 +73,6 @@ public:
     void selectKind(int selector);
     // 全再設定 (Command12).
     void removeAll();
-    // Label15 "色": the next answer-frame colour.
-    void cycleFrameColour();
     // Mode 設定, as the list operations set it.
     void setAnswerMode();
 
@@ -83,12 +81,11 @@ public:
     int maskCount() const { return m_maskCount; } // MaskSu
     WriteModeLabel modeLabel() const;
     const QString& text11() const { return m_text11; }
-    quint32 frameColour() const { return m_frameColour; }
     bool dragging() const { return m_pending; }
 
     // What the window does next; cleared by taking it.
     Redraw takeRedraw() { return std::exchange(m_redraw, Redraw::None); }
-    // The rubber box to draw now (solid, frame colour), in picture units.
+    // The rubber box to draw now (solid, in the answer-frame colour), in picture units.
     std::optional<QRect> takeRubberBox() { return std::exchange(m_rubberBox, std::nullopt); }
     // A help text for the window caption.
     std::optional<QString> takeCaption() { return std::exchange(m_caption, std::nullopt); }
@@ -109,7 +106,6 @@ private:
     int m_kind = 1;
     int m_maskCount = 0;
     QString m_text11;
-    quint32 m_frameColour = 0x0000FF; // red at design
     bool m_pending = false;
     QPoint m_start;
 
@@ -118,15 +114,7 @@ private:
     std::optional<QString> m_caption;
 };
 
-// The look of a mask of kind 2..8 on the figure.
-struct MaskLook {
-    bool opaque = true;
-    quint32 backColor = 0;    // &HBBGGRR, when opaque
-    bool bordered = true;
-    bool numbered = true;
-    quint32 numberColor = 0;  // &HBBGGRR
-    quint32 selectorColor = 0; // Label11 while the kind is selected
-};
-const MaskLook& maskLook(int kind);
+// Label11's back colour while mask kind 2..8 is selected.
+quint32 kindSelectorColor(int kind);
 
 } // namespace screens

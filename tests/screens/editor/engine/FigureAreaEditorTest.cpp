@@ -202,7 +202,7 @@ TEST(FigureAreaEditor, ARedrawTakesTheKindOfTheLastAreaOutsideMaskMode) {
     EXPECT_EQ(f.set.AreaX1[1], 3000);
 }
 
-TEST(FigureAreaEditor, RemoveAllAndTheFrameColour) {
+TEST(FigureAreaEditor, RemoveAllEmptiesTheWorkingList) {
     EditorFixture f;
     f.mask(0, 0);
     f.editor.removeAll();
@@ -213,12 +213,6 @@ TEST(FigureAreaEditor, RemoveAllAndTheFrameColour) {
     EXPECT_EQ(f.editor.text11(), "解答データ無し");
     EXPECT_EQ(f.stored, "2000100010751075"); // the answer string follows at the next change
 
-    const quint32 colours[] = {0xFF0000, 0xFFFF00, 0x000000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFFFF, 0x0000FF};
-    EXPECT_EQ(f.editor.frameColour(), 0x0000FFu);
-    for (quint32 colour : colours) {
-        f.editor.cycleFrameColour();
-        EXPECT_EQ(f.editor.frameColour(), colour);
-    }
 }
 
 TEST(FigureAreaEditor, NothingIsDrawnWithoutAPicture) {
