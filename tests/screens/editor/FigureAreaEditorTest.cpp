@@ -1,4 +1,4 @@
-#include "screens/editor/engine/FigureAreaEditor.h"
+#include "screens/editor/FigureAreaEditor.h"
 
 #include "core/AreaEditing.h"
 #include "support/QStringPrinter.h"

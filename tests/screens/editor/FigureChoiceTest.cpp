@@ -1,6 +1,6 @@
 // The figure list of a graphic set and the image of a text question, as the two editors change them.
-#include "screens/editor/engine/DeclaredFigures.h"
-#include "screens/editor/engine/ImageChoice.h"
+#include "screens/editor/DeclaredFigures.h"
+#include "screens/editor/ImageChoice.h"
 
 #include "core/QuestionSetFile.h"
 #include "support/QStringPrinter.h"
