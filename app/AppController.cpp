@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 
 #include "core/SettingsFile.h"
+#include "screens/editor/Form2.h"
 #include "screens/game/Form1.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
@@ -24,6 +25,7 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
       home_(std::make_unique<screens::HomeWindow>(d_, dialogs_)) {
     using screens::HomeWindow;
     connect(home_.get(), &HomeWindow::gameRequested, this, &AppController::openGame);
+    connect(home_.get(), &HomeWindow::editorRequested, this, &AppController::openEditor);
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
@@ -36,6 +38,7 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
 AppController::~AppController() {
     ended_ = true; // the windows going away now are no hand-over
     delete leavingGame_;
+    delete leavingEditor_;
 }
 
 void AppController::start() {
@@ -81,7 +84,7 @@ void AppController::closeAllWindows() {
         return;
     ended_ = true;
     for (QWidget* window :
-         std::initializer_list<QWidget*>{game_.get(), font_.get(), member_.get(), home_.get()}) {
+         std::initializer_list<QWidget*>{game_.get(), editor_.get(), font_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -113,6 +116,24 @@ void AppController::returnFromGame(const QString& homeGameButtonCaption) {
     leavingGame_ = game_.release();
     leavingGame_->deleteLater(); // its signal is still being delivered
     home_->setGameButtonCaption(homeGameButtonCaption);
+    home_->show();
+}
+
+// The text editor for a text set; it works on the loaded set in place.
+void AppController::openEditor() {
+    if (d_.set.GraphNum != 0)
+        return; // graphic sets have their own editor
+    editor_ = std::make_unique<screens::Form2>(d_, dialogs_);
+    connect(editor_.get(), &screens::Form2::backToFileSelection, this, &AppController::returnFromEditor);
+    editor_->show();
+    home_->hide();
+}
+
+// The editor has hidden itself; it is unloaded and the home window reloads the set and its list.
+void AppController::returnFromEditor() {
+    leavingEditor_ = editor_.release();
+    leavingEditor_->deleteLater(); // its signal is still being delivered
+    home_->setGameButtonCaption(QStringLiteral("ゲーム"));
     home_->show();
 }
 
@@ -153,7 +174,8 @@ void AppController::watchHiding(QObject* window) {
 }
 
 bool AppController::anyWindowShown() const {
-    return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible());
+    return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible()) ||
+           (editor_ && editor_->isVisible());
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {

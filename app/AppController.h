@@ -10,6 +10,7 @@
 
 namespace screens {
 class Form1;
+class Form2;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
@@ -42,6 +43,7 @@ public:
     screens::MemberWindow& memberWindow() { return *member_; }
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
+    screens::Form2* textEditor() { return editor_.get(); }
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -60,6 +62,8 @@ private:
     void readSettingsAndPlace();
     void openGame();
     void returnFromGame(const QString& homeGameButtonCaption);
+    void openEditor();
+    void returnFromEditor();
     void closeAllWindows();
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
@@ -74,6 +78,8 @@ private:
     std::unique_ptr<screens::FontWindow> font_;
     std::unique_ptr<screens::Form1> game_; // while a game window is open
     QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
+    std::unique_ptr<screens::Form2> editor_; // while the text editor is open
+    QPointer<screens::Form2> leavingEditor_;
     bool ended_ = false;
 };
 

@@ -1,0 +1,431 @@
+// The text question editor's events: list editing through the QuestionList, the boxes' checks,
+// the record commands, the figure buttons, the clipboard and the help line.
+#include "screens/editor/Form2.h"
+
+#include "screens/editor/Form2HelpTexts.h"
+#include "screens/editor/RecordCommands.h"
+#include "screens/game/Form1Look.h"
+
+#include "core/Arithmetic.h"
+#include "ui/QuestionTextFitting.h"
+#include "ui/Twips.h"
+#include "ui/VbColor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWindowStateChangeEvent>
+
+namespace screens {
+
+namespace {
+
+const QString kUnifyQuestion =
+    QStringLiteral("すべての問題の個別秒（持秒）を、均一秒に統一します。よろしいですか。？");
+const QString kClearQuestion = QStringLiteral(
+    "作成中のデータを記録しなくていいですか｡全てのﾃﾞｰﾀが消えます｡新規作成目的でﾌｧｲﾙ名を変えた上で"
+    "実行すべきものです｡本当に消しますがよろしいですか｡？");
+const QString kLeaveQuestion = QStringLiteral(
+    "問題に変更があるのに、最後にファイル記録されていません。このまま、問題作成編集面を終了しますと、"
+    "加えた変更が記録されません｡良ければ、このまま、問題作成編集面を終了しますが、よろしいですか。？");
+const QString kNoFigureEditor = QStringLiteral("図形の編集画面は、まだこのプログラムにありません｡");
+const QString kSetOrder = QStringLiteral("出題設定");
+const QString kShuffled = QStringLiteral("ｼｬﾌﾙ出題");
+const QString kInCreationOrder = QStringLiteral("作成順出題");
+constexpr double kBarTwips = 1700;
+constexpr int kVariableChoicesFrom = 5;
+
+// The question box holds LF; the set stores a line break as CR LF, as it was typed originally.
+QString toStored(QString boxText) {
+    return boxText.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+QString toBox(QString stored) {
+    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+void Form2::wireEditing() {
+    connect(Text1, &QLineEdit::textEdited, this, [this] {
+        filterQuotes(Text1);
+        list_.flags().markContentChanged();
+    });
+    connect(Text2, &QLineEdit::textEdited, this, [this] {
+        filterQuotes(Text2);
+        list_.flags().markContentChanged();
+    });
+    connect(Text2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { d.set.Taitoru = core::FieldValue::text(t); });
+    connect(Text3, &QLineEdit::textEdited, this, [this] {
+        filterQuotes(Text3);
+        list_.flags().markContentChanged();
+    });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [this](const QString& t) { d.set.Janru = core::FieldValue::text(t); });
+    connect(Text4, &QLineEdit::textEdited, this, [this] {
+        filterQuotes(Text4);
+        list_.flags().markContentChanged();
+    });
+    connect(Text4, &QLineEdit::textChanged, this, &Form2::answerTextChanged);
+    connect(Text5, &QPlainTextEdit::textChanged, this, &Form2::questionTextChanged);
+    connect(Text6, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
+    connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty())
+            list_.setTimeValue(boxValue(t));
+    });
+    connect(Text7, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
+    connect(Text8, &QLineEdit::textEdited, this, [this] {
+        list_.flags().countSettingChange();
+        setHelpLine(form2help::kRowsKey);
+    });
+    connect(Text9, &QLineEdit::textEdited, this, [this] {
+        list_.flags().countSettingChange();
+        setHelpLine(form2help::kColumnsKey);
+    });
+    connect(Text10, &QLineEdit::textChanged, this, [this](const QString& t) {
+        list_.jump(t);
+        showQuestion();
+    });
+    connect(Text11, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
+    connect(Text11, &QLineEdit::textChanged, this, &Form2::questionsPerGameChanged);
+    connect(Text12, &QLineEdit::textChanged, this, &Form2::displaySecondsChanged);
+}
+
+void Form2::wireCommands() {
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        list_.add(boxValue(Text7->text()));
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        list_.insert(boxValue(Text7->text()));
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        Command12[1]->hide();
+        list_.remove();
+        showQuestion();
+        setHelpLine(form2help::kAfterDelete);
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        list_.next();
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        list_.previousQuestion();
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command10, &QPushButton::clicked, this, &Form2::unifySeconds);
+    connect(Command5, &QPushButton::clicked, this, &Form2::clearData);
+    connect(Command4, &QPushButton::clicked, this, &Form2::record);
+    connect(Command11, &QPushButton::clicked, this, &Form2::rewriteClasses);
+    connect(Command6, &QPushButton::clicked, this, &Form2::clearBest);
+    connect(Command12[0], &QPushButton::clicked, this, [this] { openFigureEditor(0); });
+    connect(Command12[1], &QPushButton::clicked, this, [this] { openFigureEditor(1); });
+
+    connect(g3, &QAction::triggered, this, &Form2::leaveForFileSelection);
+    connect(HelpC, &QAction::triggered, this, &Form2::toggleHelpLine);
+    for (QAction* action : {cut, copy, apend})
+        connect(action, &QAction::triggered, this, [this, action] { clipboardCommand(action); });
+    connect(listImport, &QAction::triggered, this, &Form2::chooseImportFile);
+    connect(listExport, &QAction::triggered, this, &Form2::chooseExportFile);
+}
+
+void Form2::showQuestion() {
+    const int n = list_.current();
+    const bool wasFilling = filling_;
+    filling_ = true;
+    {
+        const QSignalBlocker noJump(Text10);
+        Text10->setText(QString::number(n));
+    }
+    Text4->setText(d.set.Kaito[n]);
+    core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
+    const QString boxText = toBox(d.set.Zbun);
+    if (Text5->toPlainText() == boxText)
+        questionTextChanged(); // re-stored unchanged, and the font fitted for this question
+    else
+        Text5->setPlainText(boxText);
+    Text6->setText(QString::number(d.set.Mochibyo[n]));
+    Label5->setText(QString::number(d.set.Nmax));
+    const double bar = d.set.Yoko != 0 ? kBarTwips * d.set.Tate / d.set.Yoko : 0;
+    Label13->resize(ui::twips(bar), Label13->height());
+    filling_ = wasFilling;
+}
+
+void Form2::questionTextChanged() {
+    if (!filling_) {
+        const QString typed = Text5->toPlainText();
+        const QString clean = withoutDoubleQuotes(typed);
+        if (clean != typed) {
+            const int cursor = Text5->textCursor().position();
+            const QSignalBlocker quiet(Text5);
+            Text5->setPlainText(clean);
+            QTextCursor c = Text5->textCursor();
+            c.setPosition(std::min<int>(cursor, int(clean.size())));
+            Text5->setTextCursor(c);
+        }
+        list_.flags().markContentChanged();
+    }
+    list_.setQuestionText(toStored(Text5->toPlainText()));
+    setHelpLine(form2help::kFontFitting);
+    fitQuestionText();
+}
+
+void Form2::answerTextChanged(const QString& text) {
+    list_.setAnswer(text);
+}
+
+void Form2::fitQuestionText() {
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text5, text5Points_, ui::BreakWarnings::Editor);
+    if (!fit.caption.isEmpty())
+        setHelpLine(fit.caption);
+    if (fit.beep)
+        dialogs_.beep();
+}
+
+void Form2::filterQuotes(QLineEdit* box) {
+    const QString clean = withoutDoubleQuotes(box->text());
+    if (clean == box->text())
+        return;
+    const int cursor = box->cursorPosition();
+    box->setText(clean);
+    box->setCursorPosition(cursor);
+}
+
+void Form2::questionsPerGameChanged(const QString& text) {
+    if (text.isEmpty() || !isDigit(text.front()))
+        return;
+    const double value = core::textValue(text);
+    if (value < 0 || value > core::kMaxQuestions)
+        return;
+    d.record.Shutsudai = qint16(value);
+    const int cells = d.set.Tate * d.set.Yoko;
+    if (d.record.Shutsudai < kVariableChoicesFrom) {
+        Label14->setText(core::NumText(cells) + QStringLiteral("択一問題 ") + QString::number(cells) +
+                         QStringLiteral(" 問基準出題"));
+        look::setColours(Label14, 0xC0C0C0, std::nullopt);
+        if (d.record.Junjo == kSetOrder) {
+            d.record.Junjo = kShuffled;
+            Label17->setText(kShuffled);
+        }
+    } else {
+        Label14->setText(core::NumText(cells) + QStringLiteral(" 択一問題(選択肢は変動)  設定出題数= ") +
+                         QString::number(d.record.Shutsudai));
+        look::setColours(Label14, 0x00C0C0, std::nullopt);
+        d.record.Junjo = kSetOrder;
+        Label17->setText(kSetOrder);
+    }
+    Label14->setAutoFillBackground(true);
+}
+
+void Form2::displaySecondsChanged(const QString& text) {
+    if (text.size() > 1) {
+        Text12->setText(text.left(1)); // changes again with the one character
+        return;
+    }
+    if (text.size() == 1 && isDigit(text.front())) {
+        d.record.Hyojibyo = qint16(text.front().unicode() - u'0');
+        return;
+    }
+    Text12->setText(QStringLiteral("0"));
+    dialogs_.beep();
+}
+
+void Form2::toggleOrder() {
+    QString order;
+    if (d.record.Shutsudai >= kVariableChoicesFrom)
+        order = kSetOrder;
+    else
+        order = Label17->text() == kShuffled ? kInCreationOrder : kShuffled;
+    Label17->setText(order);
+    d.record.Junjo = order;
+    list_.flags().countSettingChange();
+}
+
+void Form2::unifySeconds() {
+    if (!dialogs_.askYesNo(kUnifyQuestion))
+        return;
+    list_.unifySeconds(boxValue(Text7->text()));
+    Text6->setText(Text7->text());
+}
+
+void Form2::clearData() {
+    if (!dialogs_.askYesNo(kClearQuestion))
+        return;
+    list_.clearAll();
+    showQuestion();
+}
+
+std::unique_ptr<RecordPreparation> Form2::preparation() const {
+    RecordBoxes boxes;
+    boxes.fileName = Text1->text();
+    boxes.modeLetter = modeLetter_;
+    boxes.rows = Text8->text();
+    boxes.columns = Text9->text();
+    boxes.uniformSeconds = Text7->text();
+    boxes.displaySeconds = Text12->text();
+    boxes.confirmPrefix = {Label4->text(), Text8->text(), Text9->text()};
+    return std::make_unique<TextRecordPreparation>(boxes, d.record.MadoA);
+}
+
+void Form2::record() {
+    const int shown = list_.current();
+    setHelpLine(kRecordedHelpText);
+    recordQuestionSet(d, dialogs_, list_.flags(), *preparation());
+    list_.show(shown);
+    showQuestion();
+}
+
+void Form2::rewriteClasses() {
+    rewriteClassRows(d, dialogs_, list_.flags(), *preparation());
+}
+
+void Form2::clearBest() {
+    clearBestRows(d, dialogs_, list_.flags(), *preparation());
+}
+
+void Form2::openFigureEditor(int index) {
+    setHelpLine(form2help::kFigureButtons);
+    const int n = list_.current();
+    core::SplitFigureSuffix(d.set, d.set.Mondai[n], 0);
+    const bool shownHasFigure = !d.set.Zfile.isEmpty();
+    FigureStart start;
+    if (index == 1 && !shownHasFigure) {
+        core::SplitFigureSuffix(d.set, d.set.Mondai[list_.previous()], -1, figureWindow_);
+        d.set.Zbun = toStored(Text5->toPlainText());
+        start = {d.set.Zfile, d.set.Zpcd, !d.set.Zfile.isEmpty()};
+    } else {
+        core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
+        if (!shownHasFigure)
+            d.set.Zpcd.clear();
+        start = {d.set.Zfile, d.set.Zpcd, shownHasFigure};
+    }
+    if (!figureEditor_) {
+        dialogs_.message(kNoFigureEditor);
+        return;
+    }
+    figureEditor_(start);
+}
+
+void Form2::applyFigure(const QString& file, const QString& placement) {
+    d.set.Zfile = file;
+    d.set.Zpcd = placement;
+    core::JoinFigureSuffix(d.set, toStored(Text5->toPlainText()), list_.current());
+    list_.flags().markContentChanged();
+    showQuestion();
+}
+
+void Form2::clipboardCommand(QAction* action) {
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
+        if (action == cut)
+            line->cut();
+        else if (action == copy)
+            line->copy();
+        else
+            line->paste();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
+        if (action == cut)
+            text->cut();
+        else if (action == copy)
+            text->copy();
+        else
+            text->paste();
+    }
+}
+
+void Form2::toggleHelpLine() {
+    if (Label18->isVisible()) {
+        Label18->hide();
+        move(x(), ui::twips(300));
+    } else {
+        Label18->show();
+    }
+    holdDesignSize();
+}
+
+void Form2::setHelpLine(const QString& text) {
+    Label18->setText(text);
+}
+
+QString Form2::modeName() const {
+    switch (modeLetter_.unicode()) {
+    case u's':
+        return QStringLiteral(" 消滅 ");
+    case u'f':
+        return QStringLiteral("虫くい");
+    case u't':
+        return QStringLiteral("もぐら");
+    case u'v':
+        return QStringLiteral("８vs８");
+    default:
+        return QStringLiteral(" 一般 ");
+    }
+}
+
+bool Form2::leaveForFileSelection() {
+    if (list_.flags().contentChanged() && !dialogs_.askYesNo(kLeaveQuestion))
+        return false;
+    const QString working =
+        QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
+    d.set.Zokusei = working;
+    d.record.Hyojibyo = 0;
+    d.settings.Ichi[1] = outerPlacement();
+    leaving_ = true;
+    hide();
+    emit backToFileSelection();
+    return true;
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
+        !qobject_cast<QPlainTextEdit*>(watched)) {
+        const QString help = form2HelpText(name == u"Form2Client" ? QStringLiteral("Form2") : name);
+        if (!help.isEmpty())
+            setHelpLine(help);
+    } else if (event->type() == QEvent::FocusIn) {
+        const QString help = form2HelpText(name);
+        if (!help.isEmpty())
+            setHelpLine(help);
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == Label17) {
+        toggleOrder();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    // Closed by the frame: as "ﾌｧｲﾙ選択", and kept open when the user wants to stay.
+    if (leaving_ || leaveForFileSelection())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange)
+        setWindowTitle(isMinimized() ? QStringLiteral("ﾃｷｽﾄ問題編集") : QStringLiteral("問題編集［作成］"));
+    QMainWindow::changeEvent(event);
+}
+
+void Form2::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        holdDesignSize();
+}
+
+} // namespace screens
