@@ -10,6 +10,7 @@
 
 namespace screens {
 class Form1;
+class Form11;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
@@ -42,6 +43,8 @@ public:
     screens::MemberWindow& memberWindow() { return *member_; }
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
+    // The image view of text questions, shared by every window that shows a question.
+    screens::Form11& figureWindow();
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
+    std::unique_ptr<screens::Form11> figure_;
     std::unique_ptr<screens::Form1> game_; // while a game window is open
     QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
     bool ended_ = false;
