@@ -2,6 +2,7 @@
 
 #include "core/SettingsFile.h"
 #include "screens/editor/Form2.h"
+#include "screens/editor/Form11.h"
 #include "screens/game/Form1.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
@@ -83,8 +84,8 @@ void AppController::closeAllWindows() {
     if (ended_)
         return;
     ended_ = true;
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{game_.get(), editor_.get(), font_.get(), member_.get(), home_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{game_.get(), editor_.get(), figure_.get(),
+                                                           font_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -107,6 +108,8 @@ void AppController::openGame() {
     connect(game_.get(), &screens::Form1::backToFileSelection, this, &AppController::returnFromGame);
     connect(game_.get(), &screens::Form1::endProgramRequested, this, &AppController::closeAllWindows);
     connect(game_.get(), &screens::Form1::fontWindowRequested, this, &AppController::openFontWindow);
+    game_->engine().setFigureWindowHooks(figureWindow().hooks());
+    game_->setFigureWindow(&figureWindow());
     game_->show();
     home_->hide();
 }
@@ -115,6 +118,7 @@ void AppController::openGame() {
 void AppController::returnFromGame(const QString& homeGameButtonCaption) {
     leavingGame_ = game_.release();
     leavingGame_->deleteLater(); // its signal is still being delivered
+    figureWindow().hide();
     home_->setGameButtonCaption(homeGameButtonCaption);
     home_->show();
 }
@@ -135,6 +139,12 @@ void AppController::returnFromEditor() {
     leavingEditor_->deleteLater(); // its signal is still being delivered
     home_->setGameButtonCaption(QStringLiteral("ゲーム"));
     home_->show();
+}
+
+screens::Form11& AppController::figureWindow() {
+    if (!figure_)
+        figure_ = std::make_unique<screens::Form11>(d_, dialogs_);
+    return *figure_;
 }
 
 void AppController::openMemberWindow(bool fromCodeBox) {

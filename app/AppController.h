@@ -11,6 +11,7 @@
 namespace screens {
 class Form1;
 class Form2;
+class Form11;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
@@ -44,6 +45,8 @@ public:
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
     screens::Form2* textEditor() { return editor_.get(); }
+    // The image view of text questions, shared by every window that shows a question.
+    screens::Form11& figureWindow();
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
+    std::unique_ptr<screens::Form11> figure_;
     std::unique_ptr<screens::Form1> game_; // while a game window is open
     QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
     std::unique_ptr<screens::Form2> editor_; // while the text editor is open

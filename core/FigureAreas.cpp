@@ -38,6 +38,16 @@ std::optional<AreaBounds> boundsOfAreas(const std::vector<FigureArea>& areas) {
     return bounds;
 }
 
+QString figureFileName(const QuestionSet& set, int f) {
+    constexpr int kNameLength = 8;
+    if (f < 1 || f > set.GraphNum)
+        return {};
+    QString name = midHalfWidth(set.ZukeiList, kNameLength * (f - 1) + 1, kNameLength);
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return name.isEmpty() ? QString() : name + QStringLiteral(".bmp");
+}
+
 int positionOfThousandths(qint32 stored, int size) {
     return int(Int(double(stored % 1000) * size / 1000));
 }

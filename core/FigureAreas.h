@@ -41,6 +41,10 @@ struct AreaBounds {
 };
 std::optional<AreaBounds> boundsOfAreas(const std::vector<FigureArea>& areas);
 
+// File name of figure f (1..GraphNum) of a graphic set: its entry of ZukeiList without the blanks
+// that pad it to 8 characters, and ".bmp". Empty for a number outside the list.
+QString figureFileName(const QuestionSet& set, int f);
+
 // Thousandths (the low three digits of a stored coordinate) to a position on a figure of the size.
 int positionOfThousandths(qint32 stored, int size);
 

@@ -65,7 +65,7 @@ FigureView::FigureView(QWidget* parent, double scrollBarTwips)
     connect(vertical_, &QScrollBar::valueChanged, this, &FigureView::followBars);
     connect(picture_, &PictureBox::mousePressed, this,
             [this](QPoint position, Qt::MouseButton) { emit figurePressed(position); });
-    connect(picture_, &PictureBox::mouseMoved, this, [this] { emit pointerMoved(); });
+    connect(picture_, &PictureBox::mouseMoved, this, [this] { emit pointerMoved(false); });
     resetScrolling();
 }
 
@@ -255,7 +255,7 @@ bool FigureView::eventFilter(QObject* watched, QEvent* event) {
         emit markerDoubleClicked(number);
         return true;
     case QEvent::MouseMove:
-        emit pointerMoved();
+        emit pointerMoved(true);
         return false;
     default:
         return false;

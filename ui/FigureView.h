@@ -88,8 +88,8 @@ signals:
     // A press or double click on marker number 1..9 (the editors remove masks by them).
     void markerPressed(int number);
     void markerDoubleClicked(int number);
-    // The pointer moved over the picture or a marker (for the help line).
-    void pointerMoved();
+    // The pointer moved over the picture or over a marker (for the help line).
+    void pointerMoved(bool overMarker);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
