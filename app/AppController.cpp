@@ -1,7 +1,9 @@
 #include "app/AppController.h"
 
 #include "core/SettingsFile.h"
+#include "screens/editor/Form10.h"
 #include "screens/editor/Form2.h"
+#include "screens/editor/Form4.h"
 #include "screens/editor/Form11.h"
 #include "screens/game/Form1.h"
 #include "screens/home/FontWindow.h"
@@ -40,6 +42,8 @@ AppController::~AppController() {
     ended_ = true; // the windows going away now are no hand-over
     delete leavingGame_;
     delete leavingEditor_;
+    delete leavingGraphicEditor_;
+    delete imageEditor_;
 }
 
 void AppController::start() {
@@ -84,8 +88,9 @@ void AppController::closeAllWindows() {
     if (ended_)
         return;
     ended_ = true;
-    for (QWidget* window : std::initializer_list<QWidget*>{game_.get(), editor_.get(), figure_.get(),
-                                                           font_.get(), member_.get(), home_.get()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{game_.get(), imageEditor_.data(), editor_.get(), graphicEditor_.get(),
+                                         figure_.get(), font_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -123,22 +128,59 @@ void AppController::returnFromGame(const QString& homeGameButtonCaption) {
     home_->show();
 }
 
-// The text editor for a text set; it works on the loaded set in place.
+// The text editor for a text set, the graphic editor for a set with figures; both work on the
+// loaded set in place.
 void AppController::openEditor() {
-    if (d_.set.GraphNum != 0)
-        return; // graphic sets have their own editor
+    if (d_.set.GraphNum != 0) {
+        openGraphicEditor();
+        return;
+    }
     editor_ = std::make_unique<screens::Form2>(d_, dialogs_);
     connect(editor_.get(), &screens::Form2::backToFileSelection, this, &AppController::returnFromEditor);
+    editor_->setFigureWindowHooks(figureWindow().hooks());
+    editor_->setFigureEditor(
+        [this](const screens::Form2::FigureStart& start) { openImageEditor(start.file, start.placement); });
     editor_->show();
     home_->hide();
 }
 
 // The editor has hidden itself; it is unloaded and the home window reloads the set and its list.
 void AppController::returnFromEditor() {
+    delete imageEditor_;
+    figureWindow().hide();
     leavingEditor_ = editor_.release();
     leavingEditor_->deleteLater(); // its signal is still being delivered
     home_->setGameButtonCaption(QStringLiteral("ゲーム"));
     home_->show();
+}
+
+void AppController::openGraphicEditor() {
+    graphicEditor_ = std::make_unique<screens::Form4>(d_, dialogs_);
+    connect(graphicEditor_.get(), &screens::Form4::backToFileSelection, this,
+            &AppController::returnFromGraphicEditor);
+    graphicEditor_->show();
+    home_->hide();
+}
+
+void AppController::returnFromGraphicEditor() {
+    leavingGraphicEditor_ = graphicEditor_.release();
+    leavingGraphicEditor_->deleteLater(); // its signal is still being delivered
+    home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+    home_->show();
+}
+
+screens::Form10* AppController::imageEditor() { return imageEditor_.data(); }
+
+// The image editor of the text editor's shown question, made afresh at every opening.
+void AppController::openImageEditor(const QString& file, const QString& areas) {
+    delete imageEditor_;
+    imageEditor_ = new screens::Form10(d_, dialogs_, file, areas);
+    connect(imageEditor_, &screens::Form10::decided, this, [this](const screens::FigureDecision& decision) {
+        if (editor_)
+            editor_->applyFigure(decision.file, decision.areas);
+    });
+    connect(imageEditor_, &screens::Form10::imageCancelled, this, [this] { figureWindow().hide(); });
+    imageEditor_->show();
 }
 
 screens::Form11& AppController::figureWindow() {
@@ -185,7 +227,7 @@ void AppController::watchHiding(QObject* window) {
 
 bool AppController::anyWindowShown() const {
     return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible()) ||
-           (editor_ && editor_->isVisible());
+           (editor_ && editor_->isVisible()) || (graphicEditor_ && graphicEditor_->isVisible());
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {

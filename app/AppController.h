@@ -11,6 +11,8 @@
 namespace screens {
 class Form1;
 class Form2;
+class Form4;
+class Form10;
 class Form11;
 class FontWindow;
 class HomeWindow;
@@ -45,6 +47,8 @@ public:
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
     screens::Form2* textEditor() { return editor_.get(); }
+    screens::Form4* graphicEditor() { return graphicEditor_.get(); }
+    screens::Form10* imageEditor();
     // The image view of text questions, shared by every window that shows a question.
     screens::Form11& figureWindow();
 
@@ -67,6 +71,9 @@ private:
     void returnFromGame(const QString& homeGameButtonCaption);
     void openEditor();
     void returnFromEditor();
+    void openGraphicEditor();
+    void returnFromGraphicEditor();
+    void openImageEditor(const QString& file, const QString& areas);
     void closeAllWindows();
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
@@ -84,6 +91,9 @@ private:
     QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
     std::unique_ptr<screens::Form2> editor_; // while the text editor is open
     QPointer<screens::Form2> leavingEditor_;
+    std::unique_ptr<screens::Form4> graphicEditor_; // while the graphic editor is open
+    QPointer<screens::Form4> leavingGraphicEditor_;
+    QPointer<screens::Form10> imageEditor_; // deletes itself when closed
     bool ended_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "FigureAreaEditor.h"
 
+#include "FigureEditorTexts.h"
+
 #include "core/AreaEditing.h"
 #include "core/QuestionSetFile.h"
 
@@ -11,7 +13,6 @@ namespace screens {
 namespace {
 
 const QString kTooManyAreas = QStringLiteral("30個を越える解答領域は指定できません");
-const QString kPictureHelp = QStringLiteral("ﾏｽｸ域･設定(解答域)選択時はﾄﾞﾗｯｸﾞで域描画　　消去選択時ｸﾘｯｸで消去");
 
 // A drag shorter than this many picture units in either direction draws nothing.
 constexpr int kSmallestDrag = 10;
@@ -69,7 +70,7 @@ void FigureAreaEditor::press(QPoint position) {
 }
 
 void FigureAreaEditor::move(QPoint position) {
-    m_caption = kPictureHelp;
+    m_caption = figuretexts::kPicture;
     if (m_pending && m_mode != WriteMode::Erase)
         m_rubberBox = QRect(QPoint(std::min(m_start.x(), position.x()), std::min(m_start.y(), position.y())),
                             QPoint(std::max(m_start.x(), position.x()), std::max(m_start.y(), position.y())));

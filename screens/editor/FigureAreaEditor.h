@@ -82,6 +82,7 @@ public:
     WriteModeLabel modeLabel() const;
     const QString& text11() const { return m_text11; }
     bool dragging() const { return m_pending; }
+    const core::QuestionSet& set() const { return m_set; }
 
     // What the window does next; cleared by taking it.
     Redraw takeRedraw() { return std::exchange(m_redraw, Redraw::None); }

@@ -6,15 +6,19 @@
 
 namespace screens {
 
-// What the image editor Form10 decides for the question it was opened on, without any widget:
-// the chosen image (Text5) and the working area string (the caption of Label1), and what leaving
-// writes into the question.
+// What leaving the image editor hands back to the text editor for its shown question: the
+// image file (empty for none) and the masks and areas on it (the "<pcd>" part).
+struct FigureDecision {
+    QString file;
+    QString areas;
+};
+
+// What the image editor Form10 decides, without any widget: the chosen image (Text5) and the
+// working area string (the caption of Label1).
 class ImageChoice {
 public:
-    explicit ImageChoice(core::QuestionSet& set);
-
-    // At opening: the image and the area string the text editor hands over (Zfile, Zpcd).
-    void open();
+    // At opening: the image and the area string the text editor hands over.
+    void open(const QString& file, const QString& areas);
 
     const QString& imageFile() const { return m_imageFile; }
     const QString& areaString() const { return m_areaString; }
@@ -26,16 +30,12 @@ public:
     // 図形取り消し: no image and no areas; the editor stays open.
     void cancelImage();
 
-    // 終了: image and areas go into question n, built from the Zbun split last. True when the
-    // question now carries an image (the image view is shown, else hidden).
-    bool finish(int n);
-    // 中断: as 終了, but the areas stay as they were handed over; only the image chosen is kept.
-    bool interrupt(int n);
+    // 終了: the image and the areas drawn.
+    FigureDecision finish() const { return {m_imageFile, m_areaString}; }
+    // 中断: the image chosen, with the areas as they were handed over.
+    FigureDecision interrupt() const { return {m_imageFile, m_handedOver}; }
 
 private:
-    bool store(int n, const QString& areaString);
-
-    core::QuestionSet& m_set;
     QString m_imageFile;
     QString m_areaString;
     QString m_handedOver;

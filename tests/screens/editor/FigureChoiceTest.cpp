@@ -80,25 +80,20 @@ TEST(ImageChoice, LeavingTheImageEditor) {
         QString chosen; // empty: 図形取り消し
         bool drawsMask;
         bool interrupt;
-        QString question;
-        bool imageShown;
+        QString question; // as the text editor joins the decision to its text
     };
     const QString drawn = "2100110012001200";
     const Case cases[] = {
-        {"終了 with an image and no masks", "", "", "zu01.bmp", false, false, "問<pic>zu01.bmp", true},
-        {"終了 with masks", "zu01.bmp", "", "zu01.bmp", true, false, "問<pic>zu01.bmp<pcd>" + drawn, true},
-        {"図形取り消し then 終了", "zu01.bmp", "1100110015001500", "", false, false, "問", false},
+        {"終了 with an image and no masks", "", "", "zu01.bmp", false, false, "問<pic>zu01.bmp"},
+        {"終了 with masks", "zu01.bmp", "", "zu01.bmp", true, false, "問<pic>zu01.bmp<pcd>" + drawn},
+        {"図形取り消し then 終了", "zu01.bmp", "1100110015001500", "", false, false, "問"},
         {"中断 after drawing", "zu01.bmp", "1100110015001500", "zu02.bmp", true, true,
-         "問<pic>zu02.bmp<pcd>1100110015001500", true},
-        {"a name of four characters", "", "", "a.bm", true, false, "問", false},
+         "問<pic>zu02.bmp<pcd>1100110015001500"},
+        {"a name of four characters", "", "", "a.bm", true, false, "問"},
     };
     for (const Case& c : cases) {
-        core::QuestionSet set;
-        set.Zbun = "問";
-        set.Zfile = c.handedFile;
-        set.Zpcd = c.handedAreas;
-        ImageChoice choice(set);
-        choice.open();
+        ImageChoice choice;
+        choice.open(c.handedFile, c.handedAreas);
         EXPECT_EQ(choice.areaString(), c.handedAreas) << c.name;
         if (c.chosen.isEmpty()) {
             choice.cancelImage();
@@ -109,8 +104,11 @@ TEST(ImageChoice, LeavingTheImageEditor) {
             if (c.drawsMask)
                 choice.storeAreas(drawn);
         }
-        const bool shown = c.interrupt ? choice.interrupt(3) : choice.finish(3);
+        const screens::FigureDecision decision = c.interrupt ? choice.interrupt() : choice.finish();
+        core::QuestionSet set;
+        set.Zfile = decision.file;
+        set.Zpcd = decision.areas;
+        core::JoinFigureSuffix(set, "問", 3);
         EXPECT_EQ(set.Mondai[3], c.question) << c.name;
-        EXPECT_EQ(shown, c.imageShown) << c.name;
     }
 }
