@@ -258,7 +258,7 @@ void Form4::load() {
     Text4->setText(d.set.Janru.toText());
     Label17->setText(d.record.Junjo.isEmpty() ? QStringLiteral("ｼｬﾌﾙ出題") : d.record.Junjo);
     filling_ = false;
-    layOut();
+    // The first display follows at the first resize, when the window is shown.
     list_.flags().reset();
     setHelpCaption(form4HelpText(QStringLiteral("Form4")));
 }
