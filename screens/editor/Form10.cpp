@@ -122,7 +122,7 @@ void Form10::buildControls() {
     place(panel_->Label15, 5400, 1080, 360, 300);
     place(panel_->Command12, 5820, 1065, 1020, 330);
     place(panel_->Command13, 6840, 1065, 780, 330);
-    place(panel_->Text11, 2460, 1470, 2700, 270);
+    place(panel_->Text11, 2460, 1470, 2700, 285);
 }
 
 void Form10::fillFileList() {

@@ -127,8 +127,8 @@ void Form4::buildTextControls(QWidget* panel) {
 
     watch(caption(panel, "Label6", QStringLiteral("問題No"), 5700, 345, 720));
     Text10 = box(panel, "Text10", 6420, 345, 540);
-    watch(caption(panel, "Label7", QStringLiteral("maxNo."), 7020, 345, 660));
-    Label5 = caption(panel, "Label5", QStringLiteral("1"), 7680, 345, 540);
+    watch(caption(panel, "Label7", QStringLiteral("maxNo."), 7020, 345, 720));
+    Label5 = caption(panel, "Label5", QStringLiteral("1"), 7740, 345, 480);
     Label5->setFrameShape(QFrame::Box);
     watch(Label5);
     Command3 = button(panel, "Command3", QStringLiteral("前"), 8280, 330, 510);
@@ -156,7 +156,7 @@ void Form4::buildTextControls(QWidget* panel) {
     watch(Label16);
     Command14 = button(panel, "Command14", QStringLiteral("g"), 9000, 960, 300);
 
-    caption(panel, "DisplaySecondsCaption", QStringLiteral("TEXT表示時間"), 6960, 1275, 1140);
+    caption(panel, "DisplaySecondsCaption", QStringLiteral("TEXT表示時間"), 6900, 1275, 1200);
     Text12 = box(panel, "Text12", 8100, 1275, 300);
     Text12->setText(QStringLiteral("0"));
 
@@ -176,27 +176,27 @@ void Form4::buildCommandButtons(QWidget* panel) {
 }
 
 void Form4::buildFigureControls(QWidget* panel) {
-    Label8 = caption(panel, "Label8", QStringLiteral("図形呼び込み"), 0, 1635, 1080);
+    Label8 = caption(panel, "Label8", QStringLiteral("図形呼び込み"), 0, 1615, 1140);
     Label8->setFrameShape(QFrame::Box);
     Label8->setCursor(Qt::PointingHandCursor);
     watch(Label8);
-    Command10 = button(panel, "Command10", QStringLiteral("0"), 1080, 1620, 360);
-    Text5 = box(panel, "Text5", 1440, 1635, 1200);
+    Command10 = button(panel, "Command10", QStringLiteral("0"), 1140, 1600, 330);
+    Text5 = box(panel, "Text5", 1470, 1615, 1170);
     Text5->setText(QStringLiteral("図形ﾌｧｲﾙ"));
     Text5->setReadOnly(true);
     Text5->installEventFilter(this);
-    Label4 = caption(panel, "Label4", QStringLiteral("削除"), 2640, 1635, 480);
+    Label4 = caption(panel, "Label4", QStringLiteral("削除"), 2640, 1615, 480);
     Label4->setFrameShape(QFrame::Box);
     Label4->setCursor(Qt::PointingHandCursor);
     watch(Label4);
 
-    place(panel_->Label11, 3180, 1635, 720, 300);
+    place(panel_->Label11, 3180, 1615, 720, 300);
     for (int k = 0; k < 7; ++k)
-        place(panel_->Label12[std::size_t(k)], 3960 + 300 * k, 1635, 300, 300);
-    place(panel_->Label15, 6120, 1635, 360, 300);
-    place(panel_->Command12, 6540, 1620, 1020, 330);
-    place(panel_->Command13, 7560, 1620, 780, 330);
-    place(panel_->Text11, 0, 1980, 2700, 240);
+        place(panel_->Label12[std::size_t(k)], 3960 + 300 * k, 1615, 300, 300);
+    place(panel_->Label15, 6120, 1615, 360, 300);
+    place(panel_->Command12, 6540, 1600, 1020, 330);
+    place(panel_->Command13, 7560, 1600, 780, 330);
+    place(panel_->Text11, 0, 1935, 2700, 285);
 }
 
 void Form4::buildMenu() {

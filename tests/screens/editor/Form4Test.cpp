@@ -1,6 +1,7 @@
 #include "EditorWindowFixture.h"
 
 #include "app/CheckCommand.h"
+#include "screens/editor/Form10.h"
 #include "screens/editor/Form4.h"
 #include "support/QStringPrinter.h"
 #include "support/TypeText.h"
@@ -258,4 +259,30 @@ TEST_F(Form4Test, LeavingAsksBeforeUnrecordedContentIsDropped) {
     unchanged->show();
     EXPECT_TRUE(unchanged->leaveForFileSelection()); // nothing changed: nothing asked
     EXPECT_EQ(dialogs.questions.size(), 2);
+}
+
+// Every caption of the two editors fits its control in the font it is shown in.
+TEST_F(Form4Test, CaptionsFitTheirControls) {
+    writeGraphicSet("one.mon", {"map"}, {{"地図", 1030, "1100110012001200"}});
+    auto graphic = open("one.mon");
+    screens::Form10 images(d, dialogs, "map.bmp", "");
+    images.show();
+    for (QWidget* window : {static_cast<QWidget*>(graphic.get()), static_cast<QWidget*>(&images)}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || label->objectName().startsWith("Label13_"))
+                continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(needed, label->contentsRect().width()) << label->objectName().toStdString();
+            EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << label->objectName().toStdString();
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int needed = button->fontMetrics().horizontalAdvance(button->text());
+            EXPECT_LE(needed, button->width() - 4) << button->objectName().toStdString();
+        }
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->objectName() == "Text11" && !box->text().isEmpty())
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 8);
+            EXPECT_LE(box->fontMetrics().height(), box->height() - 2) << box->objectName().toStdString();
+        }
+    }
 }
