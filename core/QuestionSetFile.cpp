@@ -43,6 +43,7 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap) {
         return false;
     if (set.Zokusei.size() == 2)
         set.Zokusei.prepend(QLatin1Char('j'));
+    set.KindLetter = set.Zokusei.left(1);
     for (int i = 1; i <= set.Nmax; ++i) {
         const ErrorNumber e =
             ReadStatement(file).int16(set.Mochibyo[i]).text(set.Kaito[i]).text(set.Mondai[i]).error();
@@ -119,11 +120,12 @@ QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
         return {};
     RecordReader reader = RecordReader::fromBytes(file.read(kHeaderBytes));
     qint16 count = 0;
+    QString code;
     FieldValue title;
     FieldValue genre;
     const ErrorNumber e = ReadStatement(&reader)
                               .int16(count)
-                              .skipText()
+                              .text(code)
                               .value(title)
                               .skipInt16()
                               .skipText()
@@ -131,7 +133,7 @@ QuestionSetHeader ReadQuestionSetHeader(const QString& path) {
                               .error();
     if (e != ErrorNumber::None)
         return {};
-    return {count, title.toText(), genre.toText(), true};
+    return {count, title.toText(), genre.toText(), true, code};
 }
 
 } // namespace core

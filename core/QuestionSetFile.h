@@ -42,6 +42,7 @@ struct QuestionSetHeader {
     QString Taitoru;
     QString Janru;
     bool readable = false;
+    QString Zokusei; // the matrix code as the file has it (the load derives another)
 };
 QuestionSetHeader ReadQuestionSetHeader(const QString& path);
 

@@ -34,4 +34,8 @@ RecordWriter& RecordWriter::endLine() {
     return *this;
 }
 
+QString withoutDoubleQuotes(QString text) {
+    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
 } // namespace core

@@ -23,4 +23,8 @@ private:
     bool m_lineStarted = false;
 };
 
+// A half-width double quote would end a text field early when read back: the texts a user gives
+// have it turned into an apostrophe before they are stored.
+QString withoutDoubleQuotes(QString text);
+
 } // namespace core

@@ -1,6 +1,7 @@
 #include "WordList.h"
 
 #include "Cp932.h"
+#include "RecordWriter.h"
 
 #include <QStringDecoder>
 #include <QStringList>
@@ -140,7 +141,7 @@ WordListRead readWordList(const QByteArray& bytes) {
         for (int column = 0; column < 2; ++column) {
             QString field = storedLineBreaks(cp932::normalise(r.fields[column]));
             list.quotesReplaced += int(field.count(u'"'));
-            field.replace(u'"', u'\'');
+            field = withoutDoubleQuotes(field);
             if (auto e = unencodable(field, r.line, column + 1))
                 return {std::nullopt, e};
             texts[column] = field;

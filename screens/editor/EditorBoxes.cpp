@@ -1,43 +1,31 @@
 #include "screens/editor/EditorBoxes.h"
 
-#include "screens/editor/QuestionList.h"
+#include "screens/game/Form1Look.h"
 
-#include <QApplication>
+#include "core/RecordWriter.h"
+#include "ui/Fonts.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 
 namespace screens::editorboxes {
 
-QString toStored(QString boxText) { return boxText.replace(u'\n', QStringLiteral("\r\n")); }
-
-QString toBox(QString stored) {
-    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
-
-void replaceDoubleQuotes(QLineEdit* box) {
-    const QString clean = withoutDoubleQuotes(box->text());
-    if (clean == box->text())
-        return;
-    const int cursor = box->cursorPosition();
-    box->setText(clean);
-    box->setCursorPosition(cursor);
-}
-
-void replaceDoubleQuotes(QPlainTextEdit* box) {
-    const QString typed = box->toPlainText();
-    const QString clean = withoutDoubleQuotes(typed);
-    if (clean == typed)
-        return;
-    const int cursor = box->textCursor().position();
-    const QSignalBlocker quiet(box);
-    box->setPlainText(clean);
-    QTextCursor c = box->textCursor();
-    c.setPosition(std::min<int>(cursor, int(clean.size())));
-    box->setTextCursor(c);
-}
-
 namespace {
+
+constexpr double kSmallText = 9;
+
+class NoDoubleQuotes : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = core::withoutDoubleQuotes(input);
+        return Acceptable;
+    }
+};
 
 template <typename Box> void run(Box* box, ClipboardCommand command) {
     switch (command) {
@@ -55,8 +43,51 @@ template <typename Box> void run(Box* box, ClipboardCommand command) {
 
 } // namespace
 
-void runClipboardCommand(ClipboardCommand command) {
-    QWidget* focused = QApplication::focusWidget();
+QLineEdit* lineBox(QWidget* parent, const QString& name, double left, double top, double width) {
+    auto* created = new QLineEdit(parent);
+    created->setValidator(new NoDoubleQuotes(created));
+    created->setObjectName(name);
+    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
+    look::place(created, left, top, width, 300);
+    return created;
+}
+
+QLabel* caption(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                double width) {
+    QLabel* created = look::label(parent, name, text, kSmallText);
+    look::place(created, left, top, width, 300);
+    return created;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                    double width) {
+    auto* created = new QPushButton(text, parent);
+    created->setObjectName(name);
+    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
+    look::place(created, left, top, width, 330);
+    return created;
+}
+
+void replaceDoubleQuotes(QPlainTextEdit* box) {
+    const QString typed = box->toPlainText();
+    const QString clean = core::withoutDoubleQuotes(typed);
+    if (clean == typed)
+        return;
+    const int cursor = box->textCursor().position();
+    const QSignalBlocker quiet(box);
+    box->setPlainText(clean);
+    QTextCursor c = box->textCursor();
+    c.setPosition(std::min<int>(cursor, int(clean.size())));
+    box->setTextCursor(c);
+}
+
+QString toStored(QString boxText) { return boxText.replace(u'\n', QStringLiteral("\r\n")); }
+
+QString toBox(QString stored) {
+    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+void runClipboardCommand(ClipboardCommand command, QWidget* focused) {
     if (auto* line = qobject_cast<QLineEdit*>(focused))
         run(line, command);
     else if (auto* text = qobject_cast<QPlainTextEdit*>(focused))

@@ -4,24 +4,35 @@
 #include <QtGlobal>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class QWidget;
 
 // What the two question editors do alike with their boxes.
 namespace screens::editorboxes {
+
+// The editors' controls in the window font, placed in twips: a line box (300 high) that turns a
+// half-width double quote into an apostrophe in whatever reaches it (typed, pasted or composed by
+// an input method), a caption (300 high) and a command button (330 high).
+QLineEdit* lineBox(QWidget* parent, const QString& name, double left, double top, double width);
+QLabel* caption(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                double width);
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                    double width);
+
+// The same for a multi-line question box, which takes no validator: the text is cleaned after the
+// change, the cursor kept where it was.
+void replaceDoubleQuotes(QPlainTextEdit* box);
 
 // A question box holds LF; the set stores a line break as CR LF, as it was typed originally.
 QString toStored(QString boxText);
 QString toBox(QString stored);
 
-// A half-width double quote typed or pasted into a line box becomes an apostrophe, the cursor
-// kept where it was.
-void replaceDoubleQuotes(QLineEdit* box);
-void replaceDoubleQuotes(QPlainTextEdit* box);
-
-// 切り取り, コピー, 貼り付け on the text box that has the focus.
+// 切り取り, コピー, 貼り付け on the window's focused text box.
 enum class ClipboardCommand { Cut, Copy, Paste };
-void runClipboardCommand(ClipboardCommand command);
+void runClipboardCommand(ClipboardCommand command, QWidget* focused);
 
 // TEXT表示時間 (Text12): only one half-width digit 0..9 is taken. Otherwise the box is set to
 // boxText ("0" with a beep, or its first character when more were typed, which is checked again).

@@ -1,5 +1,6 @@
 #include "screens/editor/Form10.h"
 
+#include "screens/editor/EditorBoxes.h"
 #include "screens/editor/FigureAreaPanel.h"
 #include "screens/editor/FigureEditorTexts.h"
 #include "screens/game/Form1Look.h"
@@ -37,14 +38,6 @@ constexpr double kScrollBarTwips = 235;
 bool isMetafile(const QString& file) {
     const QString suffix = QFileInfo(file).suffix().toLower();
     return suffix == u"wmf" || suffix == u"emf";
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, double left, double width) {
-    auto* created = new QPushButton(text, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    place(created, left, 675, width, 330);
-    return created;
 }
 
 } // namespace
@@ -109,9 +102,9 @@ void Form10::buildControls() {
     Label1->setFrameShape(QFrame::Box);
     place(Label1, 2460, 360, 6840, 270);
 
-    Command1 = button(Frame2, "Command1", QStringLiteral("図形取り消し"), 2460, 1440);
-    Command2 = button(Frame2, "Command2", QStringLiteral("中断"), 3960, 780);
-    Command4 = button(Frame2, "Command4", QStringLiteral("終了"), 4800, 780);
+    Command1 = editorboxes::button(Frame2, "Command1", QStringLiteral("図形取り消し"), 2460, 675, 1440);
+    Command2 = editorboxes::button(Frame2, "Command2", QStringLiteral("中断"), 3960, 675, 780);
+    Command4 = editorboxes::button(Frame2, "Command4", QStringLiteral("終了"), 4800, 675, 780);
     connect(Command1, &QPushButton::clicked, this, &Form10::cancelImage);
     connect(Command2, &QPushButton::clicked, this, [this] { leave(choice_.interrupt()); });
     connect(Command4, &QPushButton::clicked, this, [this] { leave(choice_.finish()); });

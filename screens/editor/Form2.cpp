@@ -1,10 +1,12 @@
 // The text question editor: its controls, the menu and the load of the set.
 #include "screens/editor/Form2.h"
 
+#include "screens/editor/EditorBoxes.h"
 #include "screens/editor/Form2HelpTexts.h"
 #include "screens/game/Form1Look.h"
 
 #include "core/Arithmetic.h"
+#include "core/RecordWriter.h"
 #include "ui/Fonts.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -32,30 +34,6 @@ constexpr double kHeightWithoutHelp = 4560;
 constexpr double kOuterWidth = 120;
 constexpr double kOuterHeight = 420;
 
-QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width) {
-    auto* created = new QLineEdit(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    place(created, left, top, width, 300);
-    return created;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top,
-                double width) {
-    QLabel* created = look::label(parent, QString::fromLatin1(name), text, kSmallText);
-    place(created, left, top, width, 300);
-    return created;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, double left, double top,
-                    double width) {
-    auto* created = new QPushButton(text, parent);
-    created->setObjectName(name);
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    place(created, left, top, width, 330);
-    return created;
-}
-
 } // namespace
 
 Form2::Form2(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent)
@@ -81,16 +59,16 @@ void Form2::buildControls() {
     central->setMouseTracking(true);
     central->installEventFilter(this);
 
-    watch(caption(central, "Label1", QStringLiteral("ﾌｧｲﾙ"), 0, 15, 540));
-    Text1 = box(central, "Text1", 540, 15, 3780);
+    watch(editorboxes::caption(central, "Label1", QStringLiteral("ﾌｧｲﾙ"), 0, 15, 540));
+    Text1 = editorboxes::lineBox(central, "Text1", 540, 15, 3780);
     Text1->setText(QStringLiteral("b:\\mon\\mon.mon"));
-    watch(caption(central, "Label2", QStringLiteral("ﾀｲﾄﾙ"), 4380, 15, 540));
-    Text2 = box(central, "Text2", 4920, 15, 3000);
-    watch(caption(central, "Label3", QStringLiteral("ｼﾞｬﾝﾙ"), 0, 345, 540));
-    Text3 = box(central, "Text3", 540, 345, 3780);
-    Label4 = caption(central, "Label4", QStringLiteral(" 一般 "), 4380, 345, 720);
+    watch(editorboxes::caption(central, "Label2", QStringLiteral("ﾀｲﾄﾙ"), 4380, 15, 540));
+    Text2 = editorboxes::lineBox(central, "Text2", 4920, 15, 3000);
+    watch(editorboxes::caption(central, "Label3", QStringLiteral("ｼﾞｬﾝﾙ"), 0, 345, 540));
+    Text3 = editorboxes::lineBox(central, "Text3", 540, 345, 3060);
+    Label4 = editorboxes::caption(central, "Label4", QStringLiteral(" 一般 "), 3660, 345, 660);
     Label4->setFrameShape(QFrame::Box);
-    Label14 = caption(central, "Label14", QString(), 5160, 345, 2760);
+    Label14 = editorboxes::caption(central, "Label14", QString(), 4380, 345, 3540);
     Label14->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     watch(Label14);
 
@@ -102,7 +80,7 @@ void Form2::buildControls() {
                                                             Text9, Text10, Text11, Text12})
         textBox->installEventFilter(this);
 
-    Label18 = caption(central, "Label18", QString(), 0, 3810, 7950);
+    Label18 = editorboxes::caption(central, "Label18", QString(), 0, 3810, 7950);
     Label18->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label18->setFrameShape(QFrame::Panel);
     Label18->setFrameShadow(QFrame::Sunken);
@@ -117,52 +95,54 @@ void Form2::buildListControls(QWidget* central) {
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Text5, 0, 675, 6300, 1110);
     watch(Text5);
-    Label13 = caption(central, "Label13", QString(), 0, 1800, 1700);
+    Label13 = editorboxes::caption(central, "Label13", QString(), 0, 1800, 1700);
     place(Label13, 0, 1800, 1700, 45);
     look::setColours(Label13, 0x800000, std::nullopt);
     Label13->setAutoFillBackground(true);
     watch(Label13);
 
-    watch(caption(central, "Label6", QStringLiteral("No."), 6360, 675, 600));
-    Text10 = box(central, "Text10", 6960, 675, 960);
-    watch(caption(central, "Label7", QStringLiteral("maxNo."), 6360, 1005, 600));
-    Label5 = caption(central, "Label5", QStringLiteral("1"), 6960, 1005, 960);
+    watch(editorboxes::caption(central, "Label6", QStringLiteral("No."), 6330, 675, 630));
+    Text10 = editorboxes::lineBox(central, "Text10", 6960, 675, 960);
+    QLabel* Label7 = editorboxes::caption(central, "Label7", QStringLiteral("maxNo."), 6330, 1005, 630);
+    Label7->setFont(ui::oldFont(look::kWindowFont, 7.5));
+    watch(Label7);
+    Label5 = editorboxes::caption(central, "Label5", QStringLiteral("1"), 6960, 1005, 960);
     Label5->setFrameShape(QFrame::Box);
     watch(Label5);
-    Command3 = button(central, QStringLiteral("Command3"), QStringLiteral("前"), 6360, 1395, 780);
-    Command2 = button(central, QStringLiteral("Command2"), QStringLiteral("次"), 7140, 1395, 780);
+    Command3 = editorboxes::button(central, QStringLiteral("Command3"), QStringLiteral("前"), 6360, 1395, 780);
+    Command2 = editorboxes::button(central, QStringLiteral("Command2"), QStringLiteral("次"), 7140, 1395, 780);
 
-    watch(caption(central, "Label8", QStringLiteral("解答："), 0, 1905, 600));
-    Text4 = box(central, "Text4", 600, 1905, 7320);
+    watch(editorboxes::caption(central, "Label8", QStringLiteral("解答："), 0, 1905, 600));
+    Text4 = editorboxes::lineBox(central, "Text4", 600, 1905, 7320);
     Text4->setFont(ui::oldFont(look::kAnswerFont, kSmallText));
 }
 
 void Form2::buildSettingControls(QWidget* central) {
-    watch(caption(central, "Label9", QStringLiteral("個別秒"), 0, 2235, 660));
-    Text6 = box(central, "Text6", 660, 2235, 480);
-    watch(caption(central, "Label10", QStringLiteral("均一秒"), 1200, 2235, 660));
-    Text7 = box(central, "Text7", 1860, 2235, 480);
+    watch(editorboxes::caption(central, "Label9", QStringLiteral("個別秒"), 0, 2235, 660));
+    Text6 = editorboxes::lineBox(central, "Text6", 660, 2235, 480);
+    watch(editorboxes::caption(central, "Label10", QStringLiteral("均一秒"), 1200, 2235, 660));
+    Text7 = editorboxes::lineBox(central, "Text7", 1860, 2235, 480);
     Text7->setText(QStringLiteral("12"));
-    Command10 = button(central, QStringLiteral("Command10"), QStringLiteral("全"), 2370, 2220, 420);
-    watch(caption(central, "Label11", QStringLiteral("行"), 2880, 2235, 300));
-    Text8 = box(central, "Text8", 3180, 2235, 360);
-    watch(caption(central, "Label12", QStringLiteral("列"), 3600, 2235, 300));
-    Text9 = box(central, "Text9", 3900, 2235, 360);
-    watch(caption(central, "Label19", QStringLiteral("TEXT表示時間"), 4380, 2235, 1200));
-    Text12 = box(central, "Text12", 5580, 2235, 360);
+    Command10 = editorboxes::button(central, QStringLiteral("Command10"), QStringLiteral("全"), 2370, 2220, 420);
+    watch(editorboxes::caption(central, "Label11", QStringLiteral("行"), 2880, 2235, 300));
+    Text8 = editorboxes::lineBox(central, "Text8", 3180, 2235, 360);
+    watch(editorboxes::caption(central, "Label12", QStringLiteral("列"), 3600, 2235, 300));
+    Text9 = editorboxes::lineBox(central, "Text9", 3900, 2235, 360);
+    watch(editorboxes::caption(central, "Label19", QStringLiteral("TEXT表示時間"), 4380, 2235, 1200));
+    Text12 = editorboxes::lineBox(central, "Text12", 5580, 2235, 360);
 
-    watch(caption(central, "Label15", QStringLiteral("出題数設定"), 0, 2565, 1020));
-    Text11 = box(central, "Text11", 1020, 2565, 480);
-    watch(caption(central, "Label16", QStringLiteral("5以上/基準=0"), 1560, 2565, 1260));
-    Label17 = caption(central, "Label17", QStringLiteral("ｼｬﾌﾙ出題"), 2880, 2565, 1380);
+    watch(editorboxes::caption(central, "Label15", QStringLiteral("出題数設定"), 0, 2565, 1020));
+    Text11 = editorboxes::lineBox(central, "Text11", 1020, 2565, 480);
+    watch(editorboxes::caption(central, "Label16", QStringLiteral("5以上/基準=0"), 1560, 2565, 1260));
+    Label17 = editorboxes::caption(central, "Label17", QStringLiteral("ｼｬﾌﾙ出題"), 2880, 2565, 1380);
     Label17->setFrameShape(QFrame::Box);
     Label17->setCursor(Qt::PointingHandCursor);
     watch(Label17);
 
-    Text13 = new QPlainTextEdit(
-        QStringLiteral("行列は自動設定､変更不可｡出題８問、代表行列化､問題編集のみ｡"), central);
+    Text13 = new QPlainTextEdit(QStringLiteral("行列は自動設定､変更不可｡出題８問、代表行列化､問題編集のみ｡"),
+                                central);
     Text13->setObjectName(QStringLiteral("Text13"));
-    Text13->setFont(ui::oldFont(look::kWindowFont, 7));
+    Text13->setFont(ui::oldFont(look::kWindowFont, 6.5));
     Text13->setReadOnly(true);
     Text13->setFocusPolicy(Qt::NoFocus);
     Text13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -171,18 +151,20 @@ void Form2::buildSettingControls(QWidget* central) {
 }
 
 void Form2::buildCommandButtons(QWidget* central) {
-    Command1 = button(central, QStringLiteral("Command1"), QStringLiteral("追加"), 0, 2940, 840);
-    Command7 = button(central, QStringLiteral("Command7"), QStringLiteral("挿入"), 840, 2940, 840);
-    Command8 = button(central, QStringLiteral("Command8"), QStringLiteral("削除"), 1680, 2940, 840);
-    Command4 = button(central, QStringLiteral("Command4"), QStringLiteral("ファイル記録"), 2700, 2940, 1500);
-    Command11 = button(central, QStringLiteral("Command11"), QStringLiteral("ｸﾗｽ書換"), 4200, 2940, 1200);
-    Command6 = button(central, QStringLiteral("Command6"), QStringLiteral("ﾍﾞｽﾄｸﾘｱ"), 5400, 2940, 1200);
-    Command5 = button(central, QStringLiteral("Command5"), QStringLiteral("ﾃﾞｰﾀｸﾘｱ"), 6720, 2940, 1200);
+    Command1 = editorboxes::button(central, QStringLiteral("Command1"), QStringLiteral("追加"), 0, 2940, 840);
+    Command7 = editorboxes::button(central, QStringLiteral("Command7"), QStringLiteral("挿入"), 840, 2940, 840);
+    Command8 = editorboxes::button(central, QStringLiteral("Command8"), QStringLiteral("削除"), 1680, 2940, 840);
+    Command4 = editorboxes::button(central, QStringLiteral("Command4"), QStringLiteral("ファイル記録"), 2700, 2940, 1500);
+    Command11 = editorboxes::button(central, QStringLiteral("Command11"), QStringLiteral("ｸﾗｽ書換"), 4200, 2940, 1200);
+    Command6 = editorboxes::button(central, QStringLiteral("Command6"), QStringLiteral("ﾍﾞｽﾄｸﾘｱ"), 5400, 2940, 1200);
+    Command5 = editorboxes::button(central, QStringLiteral("Command5"), QStringLiteral("ﾃﾞｰﾀｸﾘｱ"), 6720, 2940, 1200);
 
-    watch(caption(central, "Label20", QStringLiteral("図形"), 0, 3375, 540));
-    Command12[0] = button(central, QStringLiteral("Command12_0"), QStringLiteral("図形設定"), 540, 3360, 1200);
-    Command12[1] = button(central, QStringLiteral("Command12_1"), QStringLiteral("直前図形"), 1740, 3360, 1200);
-    Command9 = button(central, QStringLiteral("Command9"), QString(), 3000, 3360, 300);
+    watch(editorboxes::caption(central, "Label20", QStringLiteral("図形"), 0, 3375, 540));
+    Command12[0] =
+        editorboxes::button(central, QStringLiteral("Command12_0"), QStringLiteral("図形設定"), 540, 3360, 1200);
+    Command12[1] =
+        editorboxes::button(central, QStringLiteral("Command12_1"), QStringLiteral("直前図形"), 1740, 3360, 1200);
+    Command9 = editorboxes::button(central, QStringLiteral("Command9"), QString(), 3000, 3360, 300);
     Command9->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -215,17 +197,20 @@ void Form2::watch(QWidget* control) {
 void Form2::load() {
     ui::WaitCursor wait;
     resize(ui::twips(kDesignWidth - kOuterWidth), ui::twips(kHeightWithHelp - kOuterHeight));
-    text5Points_ = ui::sizeInPoints(Text5);
     const auto& row = d.settings.Ichi[1];
     if (row[2] > 1 && row[3] > 1)
         move(ui::twips(row[0]), ui::twips(row[1]));
 
+    handedOver_ = d.set.MonFile;
     core::LoadQuestionSet(d, dialogs_);
     QString code = d.set.Zokusei;
     if (code.size() == 2)
         code.prepend(u'j');
-    // The kind letter of the file (normal, 消滅, 虫くい, もぐら, ８vs８) is kept when recorded.
-    const QChar kind = d.set.ShuPat.isEmpty() ? u'j' : d.set.ShuPat.front();
+    // The kind letter of the file (normal, 消滅, 虫くい, もぐら, ８vs８) is kept when recorded. It
+    // is read from the file: a load that creates the personal file derives the kind a second
+    // time, from the code the first derivation left.
+    const QString fileCode = core::ReadQuestionSetHeader(handedOver_).Zokusei;
+    const QChar kind = fileCode.size() == 3 ? fileCode.front() : QChar(u'j');
     modeLetter_ = QStringLiteral("jsftv").contains(kind) ? kind : QChar(u'j');
     d.set.Tate = qint16(core::textValue(code.mid(1, 1)));
     d.set.Yoko = qint16(core::textValue(code.mid(2, 1)));
@@ -260,7 +245,7 @@ std::array<qint16, 4> Form2::outerPlacement() const {
 }
 
 void Form2::holdDesignSize() {
-    const double height = Label18->isVisible() ? kHeightWithHelp : kHeightWithoutHelp;
+    const double height = Label18->isHidden() ? kHeightWithoutHelp : kHeightWithHelp;
     const QSize design(ui::twips(kDesignWidth - kOuterWidth), ui::twips(height - kOuterHeight));
     if (size() != design)
         resize(design);

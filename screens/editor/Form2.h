@@ -7,7 +7,6 @@
 #include "core/SharedData.h"
 
 #include <QMainWindow>
-#include <QSizeF>
 #include <array>
 #include <functional>
 
@@ -102,7 +101,6 @@ private:
     void openFigureEditor(int index);
     void toggleHelpLine();
     void setHelpLine(const QString& text);
-    void filterQuotes(QLineEdit* box);
     void clipboardCommand(QAction* action);
     void chooseImportFile();
     void chooseExportFile();
@@ -113,9 +111,9 @@ private:
     core::Dialogs& dialogs_;
     QuestionList list_;
     QChar modeLetter_ = u'j';
-    QSizeF text5Points_;
     bool filling_ = false; // the boxes are being filled by the program, not typed into
     bool leaving_ = false;
+    QString handedOver_; // the set's file as the home window handed it over
     std::function<void(const FigureStart&)> figureEditor_;
     core::FigureWindowHooks figureWindow_;
 

@@ -2,17 +2,18 @@
 // the record commands, the figure buttons, the clipboard and the help line.
 #include "screens/editor/Form2.h"
 
+#include "screens/editor/EditorBoxes.h"
 #include "screens/editor/Form2HelpTexts.h"
 #include "screens/editor/RecordCommands.h"
 #include "screens/game/Form1Look.h"
 
 #include "core/Arithmetic.h"
+#include "core/RecordWriter.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,15 +41,6 @@ const QString kInCreationOrder = QStringLiteral("作成順出題");
 constexpr double kBarTwips = 1700;
 constexpr int kVariableChoicesFrom = 5;
 
-// The question box holds LF; the set stores a line break as CR LF, as it was typed originally.
-QString toStored(QString boxText) {
-    return boxText.replace(u'\n', QStringLiteral("\r\n"));
-}
-
-QString toBox(QString stored) {
-    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
-
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -56,34 +48,18 @@ bool isDigit(QChar c) {
 } // namespace
 
 void Form2::wireEditing() {
-    connect(Text1, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text1);
-        list_.flags().markContentChanged();
-    });
-    connect(Text2, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text2);
-        list_.flags().markContentChanged();
-    });
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text6, Text7})
+        connect(box, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString& t) { d.set.Taitoru = core::FieldValue::text(t); });
-    connect(Text3, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text3);
-        list_.flags().markContentChanged();
-    });
     connect(Text3, &QLineEdit::textChanged, this,
             [this](const QString& t) { d.set.Janru = core::FieldValue::text(t); });
-    connect(Text4, &QLineEdit::textEdited, this, [this] {
-        filterQuotes(Text4);
-        list_.flags().markContentChanged();
-    });
     connect(Text4, &QLineEdit::textChanged, this, &Form2::answerTextChanged);
     connect(Text5, &QPlainTextEdit::textChanged, this, &Form2::questionTextChanged);
-    connect(Text6, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty())
             list_.setTimeValue(boxValue(t));
     });
-    connect(Text7, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text8, &QLineEdit::textEdited, this, [this] {
         list_.flags().countSettingChange();
         setHelpLine(form2help::kRowsKey);
@@ -154,9 +130,9 @@ void Form2::showQuestion() {
     }
     Text4->setText(d.set.Kaito[n]);
     core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
-    const QString boxText = toBox(d.set.Zbun);
+    const QString boxText = editorboxes::toBox(d.set.Zbun);
     if (Text5->toPlainText() == boxText)
-        questionTextChanged(); // re-stored unchanged, and the font fitted for this question
+        fitQuestionText(); // the same text: nothing to store, only the font to fit
     else
         Text5->setPlainText(boxText);
     Text6->setText(QString::number(d.set.Mochibyo[n]));
@@ -168,19 +144,10 @@ void Form2::showQuestion() {
 
 void Form2::questionTextChanged() {
     if (!filling_) {
-        const QString typed = Text5->toPlainText();
-        const QString clean = withoutDoubleQuotes(typed);
-        if (clean != typed) {
-            const int cursor = Text5->textCursor().position();
-            const QSignalBlocker quiet(Text5);
-            Text5->setPlainText(clean);
-            QTextCursor c = Text5->textCursor();
-            c.setPosition(std::min<int>(cursor, int(clean.size())));
-            Text5->setTextCursor(c);
-        }
+        editorboxes::replaceDoubleQuotes(Text5);
         list_.flags().markContentChanged();
     }
-    list_.setQuestionText(toStored(Text5->toPlainText()));
+    list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
     setHelpLine(form2help::kFontFitting);
     fitQuestionText();
 }
@@ -190,20 +157,11 @@ void Form2::answerTextChanged(const QString& text) {
 }
 
 void Form2::fitQuestionText() {
-    const ui::QuestionTextFit fit = ui::fitQuestionText(Text5, text5Points_, ui::BreakWarnings::Editor);
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text5, ui::BreakWarnings::Editor);
     if (!fit.caption.isEmpty())
         setHelpLine(fit.caption);
     if (fit.beep)
         dialogs_.beep();
-}
-
-void Form2::filterQuotes(QLineEdit* box) {
-    const QString clean = withoutDoubleQuotes(box->text());
-    if (clean == box->text())
-        return;
-    const int cursor = box->cursorPosition();
-    box->setText(clean);
-    box->setCursorPosition(cursor);
 }
 
 void Form2::questionsPerGameChanged(const QString& text) {
@@ -233,16 +191,13 @@ void Form2::questionsPerGameChanged(const QString& text) {
 }
 
 void Form2::displaySecondsChanged(const QString& text) {
-    if (text.size() > 1) {
-        Text12->setText(text.left(1)); // changes again with the one character
-        return;
-    }
-    if (text.size() == 1 && isDigit(text.front())) {
-        d.record.Hyojibyo = qint16(text.front().unicode() - u'0');
-        return;
-    }
-    Text12->setText(QStringLiteral("0"));
-    dialogs_.beep();
+    const editorboxes::DisplaySecondsCheck check = editorboxes::checkDisplaySeconds(text);
+    if (check.seconds)
+        d.record.Hyojibyo = *check.seconds;
+    if (check.beep)
+        dialogs_.beep();
+    if (check.boxText)
+        Text12->setText(*check.boxText);
 }
 
 void Form2::toggleOrder() {
@@ -306,7 +261,7 @@ void Form2::openFigureEditor(int index) {
     FigureStart start;
     if (index == 1 && !shownHasFigure) {
         core::SplitFigureSuffix(d.set, d.set.Mondai[list_.previous()], -1, figureWindow_);
-        d.set.Zbun = toStored(Text5->toPlainText());
+        d.set.Zbun = editorboxes::toStored(Text5->toPlainText());
         start = {d.set.Zfile, d.set.Zpcd, !d.set.Zfile.isEmpty()};
     } else {
         core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
@@ -324,32 +279,21 @@ void Form2::openFigureEditor(int index) {
 void Form2::applyFigure(const QString& file, const QString& placement) {
     d.set.Zfile = file;
     d.set.Zpcd = placement;
-    core::JoinFigureSuffix(d.set, toStored(Text5->toPlainText()), list_.current());
+    core::JoinFigureSuffix(d.set, editorboxes::toStored(Text5->toPlainText()), list_.current());
     list_.flags().markContentChanged();
     showQuestion();
 }
 
 void Form2::clipboardCommand(QAction* action) {
-    QWidget* focused = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
-        if (action == cut)
-            line->cut();
-        else if (action == copy)
-            line->copy();
-        else
-            line->paste();
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
-        if (action == cut)
-            text->cut();
-        else if (action == copy)
-            text->copy();
-        else
-            text->paste();
-    }
+    using editorboxes::ClipboardCommand;
+    const ClipboardCommand command = action == cut    ? ClipboardCommand::Cut
+                                     : action == copy ? ClipboardCommand::Copy
+                                                      : ClipboardCommand::Paste;
+    editorboxes::runClipboardCommand(command, focusWidget());
 }
 
 void Form2::toggleHelpLine() {
-    if (Label18->isVisible()) {
+    if (!Label18->isHidden()) {
         Label18->hide();
         move(x(), ui::twips(300));
     } else {
@@ -383,6 +327,9 @@ bool Form2::leaveForFileSelection() {
     const QString working =
         QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
     d.set.Zokusei = working;
+    // The home window reloads the set it has selected, also when this one was recorded under
+    // another name: the new set is in its list.
+    d.set.MonFile = handedOver_;
     d.record.Hyojibyo = 0;
     d.settings.Ichi[1] = outerPlacement();
     leaving_ = true;
@@ -396,8 +343,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
         !qobject_cast<QPlainTextEdit*>(watched)) {
         const QString help = form2HelpText(name == u"Form2Client" ? QStringLiteral("Form2") : name);
-        if (!help.isEmpty())
+        if (!help.isEmpty()) {
             setHelpLine(help);
+            return true; // the window behind must not put its own text back
+        }
     } else if (event->type() == QEvent::FocusIn) {
         const QString help = form2HelpText(name);
         if (!help.isEmpty())

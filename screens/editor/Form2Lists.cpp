@@ -3,8 +3,8 @@
 
 #include "core/WordList.h"
 
-#include <QFile>
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>

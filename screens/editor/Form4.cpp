@@ -1,6 +1,7 @@
 // The graphic question editor: its controls, the menu, the load of the set and the layout.
 #include "screens/editor/Form4.h"
 
+#include "screens/editor/EditorBoxes.h"
 #include "screens/editor/FigureAreaPanel.h"
 #include "screens/editor/Form4HelpTexts.h"
 #include "screens/game/Form1Look.h"
@@ -36,30 +37,6 @@ constexpr double kDesignHeight = 6492;
 constexpr double kPanelHeight = 2220;
 constexpr double kFigureHeightLess = 2640;
 constexpr double kScrollBarTwips = 375;
-
-QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width) {
-    auto* created = new QLineEdit(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    place(created, left, top, width, 300);
-    return created;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top,
-                double width) {
-    QLabel* created = look::label(parent, QString::fromLatin1(name), text, kSmallText);
-    place(created, left, top, width, 300);
-    return created;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, double left, double top,
-                    double width) {
-    auto* created = new QPushButton(text, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    place(created, left, top, width, 330);
-    return created;
-}
 
 } // namespace
 
@@ -110,13 +87,13 @@ void Form4::buildControls() {
 }
 
 void Form4::buildTextControls(QWidget* panel) {
-    watch(caption(panel, "Label1", QStringLiteral("ﾌｧｲﾙ名"), 0, 30, 720));
-    Text2 = box(panel, "Text2", 720, 30, 3300);
+    watch(editorboxes::caption(panel, "Label1", QStringLiteral("ﾌｧｲﾙ名"), 0, 30, 720));
+    Text2 = editorboxes::lineBox(panel, "Text2", 720, 30, 3300);
     Text2->setText(QStringLiteral("b:\\mon\\mon.mon"));
-    watch(caption(panel, "Label2", QStringLiteral("ﾀｲﾄﾙ"), 4080, 30, 540));
-    Text3 = box(panel, "Text3", 4620, 30, 2280);
-    watch(caption(panel, "Label3", QStringLiteral("ｼﾞｬﾝﾙ"), 6960, 30, 600));
-    Text4 = box(panel, "Text4", 7560, 30, 1740);
+    watch(editorboxes::caption(panel, "Label2", QStringLiteral("ﾀｲﾄﾙ"), 4080, 30, 540));
+    Text3 = editorboxes::lineBox(panel, "Text3", 4620, 30, 2280);
+    watch(editorboxes::caption(panel, "Label3", QStringLiteral("ｼﾞｬﾝﾙ"), 6960, 30, 600));
+    Text4 = editorboxes::lineBox(panel, "Text4", 7560, 30, 1740);
 
     Text1 = new QPlainTextEdit(QStringLiteral("1234567890"), panel);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -125,39 +102,39 @@ void Form4::buildTextControls(QWidget* panel) {
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Text1, 0, 345, 5640, 870);
 
-    watch(caption(panel, "Label6", QStringLiteral("問題No"), 5700, 345, 720));
-    Text10 = box(panel, "Text10", 6420, 345, 540);
-    watch(caption(panel, "Label7", QStringLiteral("maxNo."), 7020, 345, 720));
-    Label5 = caption(panel, "Label5", QStringLiteral("1"), 7740, 345, 480);
+    watch(editorboxes::caption(panel, "Label6", QStringLiteral("問題No"), 5700, 345, 720));
+    Text10 = editorboxes::lineBox(panel, "Text10", 6420, 345, 540);
+    watch(editorboxes::caption(panel, "Label7", QStringLiteral("maxNo."), 7020, 345, 720));
+    Label5 = editorboxes::caption(panel, "Label5", QStringLiteral("1"), 7740, 345, 480);
     Label5->setFrameShape(QFrame::Box);
     watch(Label5);
-    Command3 = button(panel, "Command3", QStringLiteral("前"), 8280, 330, 510);
-    Command2 = button(panel, "Command2", QStringLiteral("次"), 8790, 330, 510);
+    Command3 = editorboxes::button(panel, "Command3", QStringLiteral("前"), 8280, 330, 510);
+    Command2 = editorboxes::button(panel, "Command2", QStringLiteral("次"), 8790, 330, 510);
 
-    watch(caption(panel, "Label9", QStringLiteral("個別秒"), 5700, 660, 660));
-    Text6 = box(panel, "Text6", 6360, 660, 420);
-    watch(caption(panel, "Label10", QStringLiteral("均一秒"), 6840, 660, 660));
-    Text7 = box(panel, "Text7", 7500, 660, 420);
+    watch(editorboxes::caption(panel, "Label9", QStringLiteral("個別秒"), 5700, 660, 660));
+    Text6 = editorboxes::lineBox(panel, "Text6", 6360, 660, 420);
+    watch(editorboxes::caption(panel, "Label10", QStringLiteral("均一秒"), 6840, 660, 660));
+    Text7 = editorboxes::lineBox(panel, "Text7", 7500, 660, 420);
     Text7->setText(QStringLiteral("12"));
-    Command11 = button(panel, "Command11", QStringLiteral("全"), 7950, 645, 390);
-    Label17 = caption(panel, "Label17", QStringLiteral("ｼｬﾌﾙ出題"), 8400, 660, 900);
+    Command11 = editorboxes::button(panel, "Command11", QStringLiteral("全"), 7950, 645, 390);
+    Label17 = editorboxes::caption(panel, "Label17", QStringLiteral("ｼｬﾌﾙ出題"), 8400, 660, 900);
     Label17->setFrameShape(QFrame::Box);
     Label17->setCursor(Qt::PointingHandCursor);
     watch(Label17);
 
-    caption(panel, "RowsCaption", QStringLiteral("行"), 5700, 975, 240);
-    Text8 = box(panel, "Text8", 5940, 975, 300);
-    caption(panel, "ColumnsCaption", QStringLiteral("列"), 6300, 975, 240);
-    Text9 = box(panel, "Text9", 6540, 975, 300);
-    Label14 = caption(panel, "Label14", QString(), 6900, 975, 1140);
+    editorboxes::caption(panel, "RowsCaption", QStringLiteral("行"), 5700, 975, 240);
+    Text8 = editorboxes::lineBox(panel, "Text8", 5940, 975, 300);
+    editorboxes::caption(panel, "ColumnsCaption", QStringLiteral("列"), 6300, 975, 240);
+    Text9 = editorboxes::lineBox(panel, "Text9", 6540, 975, 300);
+    Label14 = editorboxes::caption(panel, "Label14", QString(), 6900, 975, 1140);
     watch(Label14);
-    Label16 = caption(panel, "Label16", QStringLiteral(" ｸﾞﾗﾌｨｯｸ "), 8040, 975, 960);
+    Label16 = editorboxes::caption(panel, "Label16", QStringLiteral(" ｸﾞﾗﾌｨｯｸ "), 8040, 975, 960);
     Label16->setFrameShape(QFrame::Box);
     watch(Label16);
-    Command14 = button(panel, "Command14", QStringLiteral("g"), 9000, 960, 300);
+    Command14 = editorboxes::button(panel, "Command14", QStringLiteral("g"), 9000, 960, 300);
 
-    caption(panel, "DisplaySecondsCaption", QStringLiteral("TEXT表示時間"), 6900, 1275, 1200);
-    Text12 = box(panel, "Text12", 8100, 1275, 300);
+    editorboxes::caption(panel, "DisplaySecondsCaption", QStringLiteral("TEXT表示時間"), 6900, 1275, 1200);
+    Text12 = editorboxes::lineBox(panel, "Text12", 8100, 1275, 300);
     Text12->setText(QStringLiteral("0"));
 
     for (QWidget* textBox : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text6, Text7, Text8,
@@ -166,26 +143,26 @@ void Form4::buildTextControls(QWidget* panel) {
 }
 
 void Form4::buildCommandButtons(QWidget* panel) {
-    Command1 = button(panel, "Command1", QStringLiteral("追加"), 0, 1260, 720);
-    Command7 = button(panel, "Command7", QStringLiteral("挿入"), 720, 1260, 720);
-    Command8 = button(panel, "Command8", QStringLiteral("削除"), 1440, 1260, 720);
-    Command4 = button(panel, "Command4", QStringLiteral("ファイル記録"), 2280, 1260, 1320);
-    Command5 = button(panel, "Command5", QStringLiteral("ｸﾗｽ書換"), 3600, 1260, 1080);
-    Command9 = button(panel, "Command9", QStringLiteral("ﾍﾞｽﾄｸﾘｱ"), 4680, 1260, 1080);
-    Command6 = button(panel, "Command6", QStringLiteral("ﾃﾞｰﾀｸﾘｱ"), 5760, 1260, 1080);
+    Command1 = editorboxes::button(panel, "Command1", QStringLiteral("追加"), 0, 1260, 720);
+    Command7 = editorboxes::button(panel, "Command7", QStringLiteral("挿入"), 720, 1260, 720);
+    Command8 = editorboxes::button(panel, "Command8", QStringLiteral("削除"), 1440, 1260, 720);
+    Command4 = editorboxes::button(panel, "Command4", QStringLiteral("ファイル記録"), 2280, 1260, 1320);
+    Command5 = editorboxes::button(panel, "Command5", QStringLiteral("ｸﾗｽ書換"), 3600, 1260, 1080);
+    Command9 = editorboxes::button(panel, "Command9", QStringLiteral("ﾍﾞｽﾄｸﾘｱ"), 4680, 1260, 1080);
+    Command6 = editorboxes::button(panel, "Command6", QStringLiteral("ﾃﾞｰﾀｸﾘｱ"), 5760, 1260, 1080);
 }
 
 void Form4::buildFigureControls(QWidget* panel) {
-    Label8 = caption(panel, "Label8", QStringLiteral("図形呼び込み"), 0, 1615, 1140);
+    Label8 = editorboxes::caption(panel, "Label8", QStringLiteral("図形呼び込み"), 0, 1615, 1140);
     Label8->setFrameShape(QFrame::Box);
     Label8->setCursor(Qt::PointingHandCursor);
     watch(Label8);
-    Command10 = button(panel, "Command10", QStringLiteral("0"), 1140, 1600, 330);
-    Text5 = box(panel, "Text5", 1470, 1615, 1170);
+    Command10 = editorboxes::button(panel, "Command10", QStringLiteral("0"), 1140, 1600, 330);
+    Text5 = editorboxes::lineBox(panel, "Text5", 1470, 1615, 1170);
     Text5->setText(QStringLiteral("図形ﾌｧｲﾙ"));
     Text5->setReadOnly(true);
     Text5->installEventFilter(this);
-    Label4 = caption(panel, "Label4", QStringLiteral("削除"), 2640, 1615, 480);
+    Label4 = editorboxes::caption(panel, "Label4", QStringLiteral("削除"), 2640, 1615, 480);
     Label4->setFrameShape(QFrame::Box);
     Label4->setCursor(Qt::PointingHandCursor);
     watch(Label4);
@@ -232,7 +209,6 @@ void Form4::load() {
            ui::twips((sized ? row[3] : kDesignHeight) - look::kOuterFrameHeight));
     if (sized)
         move(ui::twips(row[0]), ui::twips(row[1]));
-    text1Points_ = ui::sizeInPoints(Text1);
 
     // The g/h display shows the kind letter in force; the set is recorded as a graphic set.
     const QChar letter = d.set.Zokusei.isEmpty() ? u'g' : d.set.Zokusei.front();

@@ -8,7 +8,6 @@
 #include "core/SharedData.h"
 
 #include <QMainWindow>
-#include <QSizeF>
 #include <array>
 #include <memory>
 #include <optional>
@@ -110,7 +109,6 @@ private:
     FigureAreaEditor areas_;
     int zno_ = 0;
     int loadedFigure_ = -1;
-    QSizeF text1Points_;
     bool filling_ = false; // the boxes are being filled by the program, not typed into
     bool leaving_ = false;
 

@@ -47,29 +47,17 @@ constexpr double kFitHeightMore = 2985;
 } // namespace
 
 void Form4::wireEditing() {
-    connect(Text2, &QLineEdit::textEdited, this, [this] {
-        editorboxes::replaceDoubleQuotes(Text2);
-        list_.flags().markContentChanged();
-    });
-    connect(Text3, &QLineEdit::textEdited, this, [this] {
-        editorboxes::replaceDoubleQuotes(Text3);
-        list_.flags().markContentChanged();
-    });
+    for (QLineEdit* box : {Text2, Text3, Text4, Text6, Text7})
+        connect(box, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text3, &QLineEdit::textChanged, this,
             [this](const QString& t) { d.set.Taitoru = core::FieldValue::text(t); });
-    connect(Text4, &QLineEdit::textEdited, this, [this] {
-        editorboxes::replaceDoubleQuotes(Text4);
-        list_.flags().markContentChanged();
-    });
     connect(Text4, &QLineEdit::textChanged, this,
             [this](const QString& t) { d.set.Janru = core::FieldValue::text(t); });
     connect(Text1, &QPlainTextEdit::textChanged, this, &Form4::questionTextChanged);
-    connect(Text6, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty() && !filling_)
             list_.setTimeValue(core::FigureSeconds(zno_, core::textValue(t)));
     });
-    connect(Text7, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
     connect(Text8, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
     connect(Text9, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
     connect(Text8, &QLineEdit::textChanged, this, [this] { rowsOrColumnsChanged(Text8, d.set.Tate); });
@@ -127,7 +115,7 @@ void Form4::wireCommands() {
         {copy, editorboxes::ClipboardCommand::Copy},
         {apend, editorboxes::ClipboardCommand::Paste}};
     for (const auto& [action, command] : clipboard)
-        connect(action, &QAction::triggered, this, [command] { editorboxes::runClipboardCommand(command); });
+        connect(action, &QAction::triggered, this, [this, command] { editorboxes::runClipboardCommand(command, focusWidget()); });
     const auto pictureWidth = [this] { return ui::toTwips(Frame1->figureSize().width()) + kFitWidthMore; };
     const auto pictureHeight = [this] { return ui::toTwips(Frame1->figureSize().height()) + kFitHeightMore; };
     connect(sizePresets[0], &QAction::triggered, this, [this] { setWindowSize(kPresetWidth, kPreset400Height); });
@@ -152,7 +140,7 @@ void Form4::questionTextChanged() {
     }
     // A graphic question carries no figure suffix: the text is stored as it stands.
     d.set.Mondai[list_.current()] = editorboxes::toStored(Text1->toPlainText());
-    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, text1Points_, ui::BreakWarnings::Editor);
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, ui::BreakWarnings::Editor);
     if (!fit.caption.isEmpty())
         setHelpCaption(fit.caption);
     if (fit.beep)

@@ -131,10 +131,6 @@ int QuestionList::clampToList(double n) const {
     return int(std::clamp<double>(n, 1, std::max<int>(1, set_.Nmax)));
 }
 
-QString withoutDoubleQuotes(QString text) {
-    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
-}
-
 qint16 toInt16(double value) {
     constexpr double lowest = std::numeric_limits<qint16>::min();
     constexpr double highest = std::numeric_limits<qint16>::max();

@@ -78,10 +78,6 @@ private:
     ChangeFlags flags_;
 };
 
-// A half-width double quote would end a text field of the set file early: every text an editor
-// takes in (typed, pasted, or composed) has it turned into an apostrophe.
-QString withoutDoubleQuotes(QString text);
-
 // The value of a box as a 16-bit number (empty or not a number is 0; held within 16 bits).
 qint16 boxValue(const QString& text);
 // A computed number as a 16-bit value: to the nearest, held within 16 bits.

@@ -113,6 +113,7 @@ void Form1::buildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may tick up to 25 ms early
     flashTimer_ = new QTimer(this);
     flashTimer_->setObjectName(QStringLiteral("AnswerFlash"));
     flashTimer_->setSingleShot(true);
@@ -270,7 +271,6 @@ void Form1::load() {
     frame1Twips_ = {9490, 4329};
     look::place(Frame1, 0, 1638, frame1Twips_.width(), frame1Twips_.height());
     layOutGrid(0);
-    text1Points_ = {6972 / 20.0, 852 / 20.0};
 
     Timer1->stop();
     flashTimer_->stop();

@@ -99,6 +99,7 @@ private:
     // Events and commands (Form1Events.cpp).
     void wireCommands();
     bool handleMouse(QObject* watched, QEvent* event);
+    bool isQuestionCommand(const QObject* watched) const;
     void clickLabel(const QString& name);
     void showNextResultLine();
     void scaleWindow(double factor);
@@ -159,11 +160,11 @@ private:
 
     QSizeF frame1Twips_;                // Frame1's size as the layout computed it
     ButtonArray<QSizeF> buttonTwips_{}; // each answer button's size as computed
-    QSizeF text1Points_;                // Text1's size in points, taken at load
     QString answerFontFamily_;          // font name of Command1, Text1 and Text3
     std::optional<GameView> shown_;     // the view as last rendered; empty at load
     int flashingButton_ = 0;            // the right answer hidden by the time-out flash
     int resultLineShown_ = 0;           // the result line Label8 shows after its clicks
+    int questionAtPress_ = 0;           // questions shown when Command17 or an answer was pressed
     bool unloaded_ = false;             // left by 「ﾌｧｲﾙ選択」 or the frame's close box
 };
 

@@ -44,11 +44,14 @@ void Form1::wireCommands() {
         engine_.start();
         render();
     });
-    for (int k = 1; k <= kMaxButtons; ++k)
+    Command17->installEventFilter(this);
+    for (int k = 1; k <= kMaxButtons; ++k) {
+        Command1[k]->installEventFilter(this);
         connect(Command1[k], &QPushButton::clicked, this, [this, k] {
             engine_.clickAnswer(k);
             render();
         });
+    }
     for (int i = 1; i <= 8; ++i)
         connect(ComA1[i], &QPushButton::clicked, this, [this, i] {
             engine_.review(i);
@@ -74,6 +77,16 @@ void Form1::tick() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (isQuestionCommand(watched)) {
+        // The first click of a double click may have shown the next question (スタート, a right
+        // answer, 確認ＧＯ); the second must not act on it.
+        if (event->type() == QEvent::MouseButtonPress)
+            questionAtPress_ = engine_.view().questionsShown;
+        else if (event->type() == QEvent::MouseButtonDblClick &&
+                 engine_.view().questionsShown != questionAtPress_)
+            return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
@@ -133,6 +146,10 @@ bool Form1::handleMouse(QObject* watched, QEvent* event) {
     return false;
 }
 
+bool Form1::isQuestionCommand(const QObject* watched) const {
+    return watched == Command17 || isElementOf(watched, "Command1");
+}
+
 void Form1::clickLabel(const QString& name) {
     if (name == u"Label1") {
         engine_.closeGame(placements());
@@ -175,7 +192,7 @@ void Form1::applyChosenFont() {
 }
 
 void Form1::fitQuestionText() {
-    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, text1Points_);
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1);
     if (!fit.caption.isEmpty())
         setWindowTitle(fit.caption);
     if (fit.beep)

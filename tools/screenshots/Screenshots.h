@@ -10,6 +10,7 @@ namespace screenshots {
 // into directory; false when a picture could not be taken or written (the reason is on stderr).
 bool drawGameWindow(const QString& directory);
 bool drawHomeWindows(const QString& directory);
+bool drawEditorWindow(const QString& directory);
 
 // Writes what window shows once the pending events are handled, as directory/name.
 bool save(QWidget& window, const QString& directory, const char* name);

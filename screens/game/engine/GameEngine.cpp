@@ -73,7 +73,7 @@ bool GameEngine::modeMatches() const {
         const QString letter = d.set.Zokusei.left(1);
         return letter == u"g" || letter == u"h";
     }
-    return isTextSetLetter(d.set.ShuPat.left(1));
+    return isTextSetLetter(d.set.KindLetter);
 }
 
 void GameEngine::prepare() {
@@ -150,8 +150,9 @@ void GameEngine::start() {
     auto& s = m_state;
     if (s.timerRunning) {
         // A pass leaves one tick, so the next tick times the question out. A question whose
-        // time has already run out waits for that tick rather than being left uncommitted.
-        if (s.Zanbyo > 0) {
+        // time has already run out waits for that tick rather than being left uncommitted; a
+        // second pass before that tick changes nothing.
+        if (s.Zanbyo > 0 && !currentLine().endsWith(u'※')) {
             s.Zanbyo = 1;
             currentLine() += QStringLiteral("※");
         }
@@ -222,6 +223,7 @@ void GameEngine::beginQuestion(int q) {
 
     s.timerRunning = true;
     m_view.timerRunning = true;
+    ++m_view.questionsShown;
     s.FkKaisu[s.Toi] = static_cast<qint16>(d.record.Hkaisu[q] + 1);
     m_view.Label5 = core::plainNumber(s.FkKaisu[s.Toi]);
     m_view.Lab15.clear();

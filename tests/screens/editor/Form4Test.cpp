@@ -280,8 +280,9 @@ TEST_F(Form4Test, CaptionsFitTheirControls) {
             EXPECT_LE(needed, button->width() - 4) << button->objectName().toStdString();
         }
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            if (box->objectName() == "Text11" && !box->text().isEmpty())
+            if (box->objectName() == "Text11" && !box->text().isEmpty()) {
                 EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 8);
+            }
             EXPECT_LE(box->fontMetrics().height(), box->height() - 2) << box->objectName().toStdString();
         }
     }

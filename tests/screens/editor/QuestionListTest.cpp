@@ -3,6 +3,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "core/QuestionSetFile.h"
+#include "core/RecordWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST(ChangeFlagsTest, ContentAndSettingsAreKeptApart) {
 }
 
 TEST(DoubleQuoteTest, BecomesAnApostrophe) {
-    EXPECT_EQ(withoutDoubleQuotes(QStringLiteral("say \"hi\" ”")), u"say 'hi' ”");
+    EXPECT_EQ(core::withoutDoubleQuotes(QStringLiteral("say \"hi\" ”")), u"say 'hi' ”");
 }
 
 } // namespace

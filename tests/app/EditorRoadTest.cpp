@@ -1,0 +1,112 @@
+// A set written from nothing in the text editor: opened from the home screen, recorded under a new
+// name, found in the home list and played.
+#include "app/AppController.h"
+#include "screens/editor/Form2.h"
+#include "screens/game/Form1.h"
+#include "screens/home/HomeWindow.h"
+#include "support/CurrentDirectory.h"
+#include "support/QStringPrinter.h"
+#include "support/QuestionSets.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WidgetTestApplication.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+template <typename T = QWidget> T* child(const QObject* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// What a user's typing leaves in a box.
+void fill(QWidget* window, const char* name, const QString& text) {
+    if (auto* line = window->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+        line->setText(text);
+        emit line->textEdited(text);
+    } else {
+        child<QPlainTextEdit>(window, QString::fromLatin1(name))->setPlainText(text);
+    }
+}
+
+TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
+    testing_support::ensureWidgetApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const testing_support::CurrentDirectory restored;
+    const QString oldSet = dir.filePath(QStringLiteral("old.mon"));
+    testing_support::writeTextSet(oldSet, QStringLiteral("古い問題"), QStringLiteral("色"),
+                                  testing_support::numberedQuestions(8));
+
+    testing_support::ScriptedDialogs dialogs;
+    auto controller = std::make_unique<app::AppController>(dir.path(), dialogs);
+    controller->start();
+    screens::HomeWindow& home = controller->home();
+    dialogs.messages.clear(); // the settings and member files made at the first start
+    dialogs.answers = {true};
+    click(child<QLabel>(&home, QStringLiteral("Label5_1")));
+    child<QAction>(&home, QStringLiteral("g2"))->trigger();
+    screens::Form2* editor = controller->textEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(home.isVisible());
+
+    dialogs.answers = {true};
+    click(child<QPushButton>(editor, QStringLiteral("Command5"))); // ﾃﾞｰﾀｸﾘｱ
+    const QString newSet = dir.filePath(QStringLiteral("animals.mon"));
+    fill(editor, "Text1", newSet);
+    fill(editor, "Text2", QStringLiteral("動物の英語"));
+    const QStringList words = {"dog", "cat", "bird", "fish", "cow", "pig", "fox", "bear"};
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            click(child<QPushButton>(editor, QStringLiteral("Command1"))); // 追加
+        fill(editor, "Text5", QStringLiteral("%1 は？").arg(words[i]));
+        fill(editor, "Text4", words[i].toUpper());
+    }
+    click(child<QPushButton>(editor, QStringLiteral("Command4"))); // ファイル記録
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(QFile::exists(newSet));
+    child<QAction>(editor, QStringLiteral("g3"))->trigger(); // ﾌｧｲﾙ選択
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(controller->textEditor(), nullptr);
+    ASSERT_TRUE(home.isVisible());
+    EXPECT_EQ(controller->data().set.MonFile, oldSet) << "home reloads the set it had selected";
+    click(child<QPushButton>(&home, QStringLiteral("Command1"))); // 前頁 fills the page again
+    EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label2_1"))->text(), u"animals.mon");
+    EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label4_1"))->text(), u"動物の英語");
+
+    dialogs.answers = {true};
+    click(child<QLabel>(&home, QStringLiteral("Label5_1")));
+    EXPECT_EQ(controller->data().set.Nmax, 8);
+    click(child<QPushButton>(&home, QStringLiteral("Command3")));
+    screens::Form1* game = controller->gameWindow();
+    ASSERT_NE(game, nullptr);
+    for (const char* timer : {"Timer1", "AnswerFlash"})
+        child<QTimer>(game, QString::fromLatin1(timer))->setInterval(24 * 3600 * 1000);
+    click(child<QPushButton>(game, QStringLiteral("Command16")));
+    click(child<QPushButton>(game, QStringLiteral("Command17")));
+    for (int question = 1; question <= 8; ++question) {
+        ASSERT_EQ(game->engine().phase(), screens::GamePhase::Asking) << question;
+        game->tick();
+        click(child<QPushButton>(game, QStringLiteral("Command1_%1").arg(game->engine().state().Seikai)));
+    }
+    EXPECT_EQ(game->engine().phase(), screens::GamePhase::Ended);
+    EXPECT_EQ(testing_support::recordOnDisk(newSet).Kaisu, 1);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// norrel import and norrel export on files in a temporary directory.
+#include "app/ListCommands.h"
+#include "app/CheckCommand.h"
+#include "support/QStringPrinter.h"
+
+#include "core/WordList.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    int import(const QStringList& args) {
+        QTextStream out(&outText), err(&errText);
+        return app::runImport(args, out, err);
+    }
+    int exportList(const QStringList& args) {
+        QTextStream out(&outText), err(&errText);
+        return app::runExport(args, out, err);
+    }
+
+    QTemporaryDir dir;
+    QString outText;
+    QString errText;
+};
+
+TEST_F(ListCommandsTest, A300LineListRoundTripsThroughTheSetToTheSameFields) {
+    QByteArray csv;
+    for (int i = 1; i <= 300; ++i) {
+        const QString question = i % 3 == 0   ? QStringLiteral("\"第%1問, 何?\"").arg(i)
+                                 : i % 3 == 1 ? QStringLiteral("\"%1行目\r\nの“問”\"").arg(i)
+                                              : QStringLiteral("単語%1").arg(i);
+        csv += (question + QStringLiteral(",\"答え, %1\",%2\r\n").arg(i).arg(i % 20 + 5)).toUtf8();
+    }
+    write(path("list.csv"), csv);
+    ASSERT_EQ(import({"--title", "三百問", path("list.csv"), path("big.mon")}), 0) << errText.toStdString();
+    EXPECT_TRUE(outText.contains(u"300 questions")) << outText.toStdString();
+
+    QString checked;
+    QTextStream checkOut(&checked);
+    EXPECT_EQ(app::runCheck({path("big.mon")}, checkOut), 0) << checked.toStdString();
+
+    ASSERT_EQ(exportList({path("big.mon"), path("back.csv")}), 0) << errText.toStdString();
+    const core::WordListRead original = core::readWordList(csv);
+    const core::WordListRead back = core::readWordList(read(path("back.csv")));
+    ASSERT_TRUE(original.list && back.list);
+    ASSERT_EQ(back.list->entries.size(), 300u);
+    for (std::size_t i = 0; i < 300; ++i) {
+        const core::WordListEntry& o = original.list->entries[i];
+        const core::WordListEntry& b = back.list->entries[i];
+        EXPECT_EQ(b.question, o.question) << i;
+        EXPECT_EQ(b.answer, o.answer) << i;
+        EXPECT_EQ(b.seconds, o.seconds) << i;
+    }
+    EXPECT_EQ(back.list->entries[0].question, u"1行目\r\nの“問”");
+}
+
+TEST_F(ListCommandsTest, ImportRefusesWhatItCannotWriteAndKeepsAnExistingSet) {
+    write(path("list.tsv"), "犬\tdog\n猫\tcat😀\n");
+    write(path("old.mon"), "old");
+    EXPECT_EQ(import({path("list.tsv"), path("new.mon")}), 1);
+    EXPECT_TRUE(errText.contains(u"line 2, column 2")) << errText.toStdString();
+    EXPECT_FALSE(QFile::exists(path("new.mon")));
+
+    write(path("list.tsv"), "犬\tdog\n");
+    EXPECT_EQ(import({path("list.tsv"), path("old.mon")}), 1);
+    EXPECT_EQ(read(path("old.mon")), "old");
+    EXPECT_EQ(import({"--force", "--rows", "5", "--columns", "3", "--seconds", "20", path("list.tsv"),
+                      path("old.mon")}),
+              0);
+    EXPECT_TRUE(read(path("old.mon")).startsWith("1,\"j53\",\"list\"\r\n0,\"\",\"\"\r\n20,"));
+    EXPECT_EQ(import({path("list.tsv"), path("x.txt")}), 2) << "a set's name ends in .mon";
+    EXPECT_EQ(import({"--rows", "5", path("list.tsv"), path("y.mon")}), 2) << "rows without columns";
+}
+
+TEST_F(ListCommandsTest, ExportKeepsAnExistingFileWithoutForce) {
+    write(path("list.csv"), "a,b\n");
+    ASSERT_EQ(import({path("list.csv"), path("s.mon")}), 0);
+    write(path("out.csv"), "mine");
+    EXPECT_EQ(exportList({path("s.mon"), path("out.csv")}), 1);
+    EXPECT_EQ(read(path("out.csv")), "mine");
+    EXPECT_EQ(exportList({"--force", path("s.mon"), path("out.csv")}), 0);
+    EXPECT_EQ(read(path("out.csv")), "a,b,12\r\n");
+    EXPECT_EQ(exportList({path("missing.mon"), path("z.csv")}), 1);
+}
+
+} // namespace
