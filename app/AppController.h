@@ -11,9 +11,11 @@
 namespace screens {
 class Form1;
 class Form11;
+class Form7;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
+struct HomeScreenState;
 } // namespace screens
 
 namespace app {
@@ -43,6 +45,7 @@ public:
     screens::MemberWindow& memberWindow() { return *member_; }
     screens::FontWindow* fontWindow() { return font_.get(); }
     screens::Form1* gameWindow() { return game_.get(); }
+    screens::Form7* graphicGameWindow() { return graphic_.get(); }
     // The image view of text questions, shared by every window that shows a question.
     screens::Form11& figureWindow();
 
@@ -63,6 +66,9 @@ private:
     void readSettingsAndPlace();
     void openGame();
     void returnFromGame(const QString& homeGameButtonCaption);
+    void openGraphicGame();
+    void returnFromGraphicGame(const QString& homeGameButtonCaption);
+    screens::HomeScreenState homeScreenState() const;
     void closeAllWindows();
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
@@ -76,8 +82,9 @@ private:
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
     std::unique_ptr<screens::Form11> figure_;
-    std::unique_ptr<screens::Form1> game_; // while a game window is open
-    QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
+    std::unique_ptr<screens::Form1> game_;    // while a game window is open
+    std::unique_ptr<screens::Form7> graphic_; // made at the first graphic game, then hidden between games
+    QPointer<screens::Form1> leavingGame_;    // the game window just left, until it is deleted
     bool ended_ = false;
 };
 

@@ -35,7 +35,7 @@ struct RecordingFigure : screens::FigureDisplay {
     void scrollToRandomPlace(double, double) override { steps << "random"; }
 };
 
-constexpr qint32 kHitX = 1200, kHitY = 1300;  // inside 1100 1200 1300 1400
+constexpr qint32 kHitX = 1200, kHitY = 1300;   // inside 1100 1200 1300 1400
 constexpr qint32 kMissX = 1350, kMissY = 1300; // 35 % across
 
 // Ten graphic questions: 1..5 on figure 1, 6..10 on figure 2, each with one answer area at
@@ -64,7 +64,9 @@ struct GraphicFixture : game_testing::GameFixture {
                 scripted.pop_front();
                 return r;
             },
-            game_testing::fixedNow, &figure);
+            game_testing::fixedNow);
+        engine->setFigureDisplay(&figure);
+        engine->initialise();
     }
     // The next preparation leaves the order as it is: question i at position i.
     void keepOrderAtNextShuffle() {
@@ -167,7 +169,7 @@ TEST(GraphicGame, FiguresAreReadOnceAndAnUnreadableOneIsReported) {
     f.keepOrderAtNextShuffle();
     f.engine->prepare();
     f.figure.loads.clear();
-    f.engine->start(); // question 1: figure 1 is in already
+    f.engine->start();     // question 1: figure 1 is in already
     f.click(kHitX, kHitY); // question 2, same figure
     EXPECT_TRUE(f.figure.loads.isEmpty());
     f.click(kHitX, kHitY); // question 3: figure 2 cannot be read
@@ -175,7 +177,7 @@ TEST(GraphicGame, FiguresAreReadOnceAndAnUnreadableOneIsReported) {
     ASSERT_EQ(f.dialogs.messages.size(), 1);
     EXPECT_TRUE(f.dialogs.messages[0].startsWith(QStringLiteral("図形ファイルの読み込みに失敗しました。")));
     EXPECT_EQ(f.phase(), GamePhase::Asking); // asked all the same, on the figure shown before
-    f.click(kHitX, kHitY); // question 4: tried again
+    f.click(kHitX, kHitY);                   // question 4: tried again
     EXPECT_EQ(f.figure.loads.size(), 2);
     f.click(kHitX, kHitY); // question 5: figure 1, which is still shown
     EXPECT_EQ(f.figure.loads.size(), 2);
