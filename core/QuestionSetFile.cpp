@@ -43,6 +43,7 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap) {
         return false;
     if (set.Zokusei.size() == 2)
         set.Zokusei.prepend(QLatin1Char('j'));
+    set.KindLetter = set.Zokusei.left(1);
     for (int i = 1; i <= set.Nmax; ++i) {
         const ErrorNumber e =
             ReadStatement(file).int16(set.Mochibyo[i]).text(set.Kaito[i]).text(set.Mondai[i]).error();

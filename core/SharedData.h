@@ -37,6 +37,10 @@ struct QuestionSet {
     // Derived at every load.
     QString Shu;
     QString ShuPat;
+    // The kind letter as the file gives it. ShuPat is derived again from Zokusei wherever the kind
+    // is set from the code (the home screen's caption does so), and Zokusei is by then the
+    // normalised text code, so only this still tells a "v" set from a "j" set.
+    QString KindLetter;
     qint16 Tate = 0;
     qint16 Yoko = 0;
     QString KojinFile;

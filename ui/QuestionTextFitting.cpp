@@ -2,11 +2,15 @@
 
 #include "core/Arithmetic.h"
 #include "ui/Fonts.h"
-#include "ui/Twips.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,24 +25,21 @@ using core::Int;
 const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
 
 struct Lines {
-    int breaks = 0;  // counted up to three: more are treated as three
-    int longest = 0; // half-width units of the longest of at most three lines
+    int count = 1;   // lines of the text as typed
+    int longest = 0; // half-width units of the longest line
 };
 
-// The first two breaks cut the text into lines; whatever follows the second break is the third.
 Lines measureLines(const QString& text) {
     Lines lines;
     qsizetype start = 0;
     QRegularExpressionMatchIterator found = kLineBreak.globalMatch(text);
-    while (lines.breaks < 2 && found.hasNext()) {
+    while (found.hasNext()) {
         const QRegularExpressionMatch lineBreak = found.next();
-        ++lines.breaks;
+        ++lines.count;
         const int length = core::halfWidthLength(text.mid(start, lineBreak.capturedStart() - start));
         lines.longest = std::max(lines.longest, length);
         start = lineBreak.capturedEnd();
     }
-    if (found.hasNext())
-        lines.breaks = 3;
     lines.longest = std::max(lines.longest, core::halfWidthLength(text.mid(start)));
     return lines;
 }
@@ -66,7 +67,7 @@ constexpr int kMostShrinks = 10000;
 
 // The box may replace a requested size by one it can render, so a smaller size is asked for in
 // growing steps until the applied size really drops. Empty when no step gets below fs.
-std::optional<double> shrink(double fs, const RequestSize& requestSize) {
+std::optional<double> shrink(double fs, const std::function<double(double)>& requestSize) {
     static constexpr std::array kSteps{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.5, 2.0, 3.0, 5.0};
     double applied = fs;
     for (double step : kSteps) {
@@ -82,11 +83,11 @@ std::optional<double> shrink(double fs, const RequestSize& requestSize) {
     return std::nullopt;
 }
 
-// Requests the wanted size cut to one decimal, then shrinks while the text does not fit.
-double settle(double wanted, const RequestSize& requestSize, const std::function<bool(double)>& doesNotFit) {
-    double fs = requestSize(std::max(Int(wanted * 10) / 10, kSmallestSize));
-    for (int shrinks = 0; shrinks < kMostShrinks && fs > 0 && doesNotFit(fs); ++shrinks) {
-        const std::optional<double> smaller = shrink(fs, requestSize);
+// Requests the wanted size cut to one decimal, then shrinks while the text does not show whole.
+double settle(double wanted, const FittingBox& box, const std::function<bool(const LaidOutText&)>& fits) {
+    double fs = box.requestSize(std::max(Int(wanted * 10) / 10, kSmallestSize));
+    for (int shrinks = 0; shrinks < kMostShrinks && fs > 0 && !fits(box.layOut()); ++shrinks) {
+        const std::optional<double> smaller = shrink(fs, box.requestSize);
         if (!smaller)
             break;
         fs = *smaller;
@@ -94,52 +95,98 @@ double settle(double wanted, const RequestSize& requestSize, const std::function
     return fs;
 }
 
-QuestionTextFit fitWidget(QWidget* box, const QString& text, QSizeF boxPoints, BreakWarnings warnings) {
-    return fitQuestionText(
-        boxPoints.width(), boxPoints.height(), text, [box](double size) { return applyPointSize(box, size); },
-        warnings);
+// The viewport less any vertical scroll bar the box may show: a bar that came up while the text
+// was too large would otherwise take the width the fitted text needs, and stay.
+FittingBox boxMeasures(QAbstractScrollArea* box, const QTextDocument* document) {
+    FittingBox measures;
+    measures.viewport = box->maximumViewportSize();
+    if (box->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        measures.viewport.rwidth() -= box->verticalScrollBar()->sizeHint().width();
+    measures.margin = document->documentMargin();
+    const double size = appliedPointSize(box->font());
+    if (size > 0) {
+        const QFontMetricsF metrics(box->font(), box);
+        measures.lineHeight = metrics.lineSpacing() / size;
+        measures.fullWidth = metrics.horizontalAdvance(QChar(0x3042)) / size; // あ
+    }
+    measures.requestSize = [box](double points) { return applyPointSize(box, points); };
+    return measures;
+}
+
+int rowsOf(const QTextDocument* document) {
+    int rows = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        rows += block.layout()->lineCount();
+    return rows;
 }
 
 } // namespace
 
-QuestionTextFit fitQuestionText(double width, double height, const QString& text,
-                                const RequestSize& requestSize, BreakWarnings warnings) {
+QuestionTextFit fitQuestionText(const QString& text, const FittingBox& box, BreakWarnings warnings) {
     QuestionTextFit fit;
     const double n = Int((core::halfWidthLength(text) + 1) / 2.0); // full-width characters
     if (n == 0)
         return fit;
     const Lines lines = measureLines(text);
-    fit.caption = warningFor(lines.breaks, warnings);
-    fit.beep = lines.breaks >= 3;
-    if (width <= 0 || height <= 0)
+    fit.caption = warningFor(lines.count - 1, warnings);
+    fit.beep = lines.count > 3;
+    const double W = box.viewport.width() - 2 * box.margin;
+    const double H = box.viewport.height() - 2 * box.margin;
+    if (W <= 0 || H <= 0 || box.lineHeight <= 0 || box.fullWidth <= 0)
         return fit; // a box without area has no size to find
-    const double W = width;
-    const double H = height;
-    const auto perRow = [W](double fs) { return Int((W - fs * 0.5) / fs); };
+    const auto wholeInHeight = [&box](const LaidOutText& laid) {
+        return laid.height <= box.viewport.height();
+    };
 
-    if (lines.breaks > 0) {
-        const int lineCount = std::min(lines.breaks, 2) + 1;
-        fit.size = settle(H * 0.85 / lineCount, requestSize,
-                          [&](double fs) { return lines.longest / 2.0 > perRow(fs); });
-    } else {
-        fit.size = settle(std::min(std::sqrt(W * H / n), H * 0.85), requestSize, [&](double fs) {
-            const double rows = std::max(1.0, Int(H * 0.85 / fs));
-            return rows * perRow(fs) < n;
+    if (lines.count > 1) {
+        // Each line as typed keeps a row of its own.
+        double wanted = H / (lines.count * box.lineHeight);
+        if (lines.longest > 0)
+            wanted = std::min(wanted, W / (lines.longest / 2.0 * box.fullWidth));
+        fit.size = settle(wanted, box, [&](const LaidOutText& laid) {
+            return wholeInHeight(laid) && laid.rows <= lines.count;
         });
+    } else {
+        const double wanted =
+            std::min(std::sqrt(W * H / (n * box.fullWidth * box.lineHeight)), H / box.lineHeight);
+        fit.size = settle(wanted, box, wholeInHeight);
     }
     return fit;
 }
 
-QuestionTextFit fitQuestionText(QTextEdit* box, QSizeF boxPoints, BreakWarnings warnings) {
-    return fitWidget(box, box->toPlainText(), boxPoints, warnings);
+// Lays each block out as the box's own layout does, at the width its viewport will have: a box
+// not shown yet has not given its layout that width.
+QuestionTextFit fitQuestionText(QPlainTextEdit* box, BreakWarnings warnings) {
+    const QTextDocument* document = box->document();
+    FittingBox measures = boxMeasures(box, document);
+    measures.layOut = [box, document, margin = measures.margin, width = measures.viewport.width()] {
+        LaidOutText laid{2 * margin, 0};
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextLayout layout(block.text(), box->font(), box);
+            layout.setTextOption(document->defaultTextOption());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLeadingIncluded(true);
+                line.setLineWidth(width - 2 * margin);
+                laid.height += line.height();
+                ++laid.rows;
+            }
+            layout.endLayout();
+        }
+        return laid;
+    };
+    return fitQuestionText(box->toPlainText(), measures, warnings);
 }
 
-QuestionTextFit fitQuestionText(QPlainTextEdit* box, QSizeF boxPoints, BreakWarnings warnings) {
-    return fitWidget(box, box->toPlainText(), boxPoints, warnings);
-}
-
-QSizeF sizeInPoints(const QWidget* widget) {
-    return {toTwips(widget->width()) / 20, toTwips(widget->height()) / 20};
+QuestionTextFit fitQuestionText(QTextEdit* box, BreakWarnings warnings) {
+    QTextDocument* document = box->document();
+    FittingBox measures = boxMeasures(box, document);
+    measures.layOut = [document, width = measures.viewport.width()] {
+        if (document->pageSize().width() != width)
+            document->setPageSize(QSizeF(width, -1)); // as the box does when it is resized
+        return LaidOutText{document->size().height(), rowsOf(document)};
+    };
+    return fitQuestionText(box->toPlainText(), measures, warnings);
 }
 
 } // namespace ui

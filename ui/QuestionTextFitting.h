@@ -7,12 +7,11 @@
 
 class QPlainTextEdit;
 class QTextEdit;
-class QWidget;
 
 namespace ui {
 
 // The question boxes choose their font size from the box and the text alone: the largest size at
-// which the text fits, found by arithmetic on points and the size the box really applies.
+// which the text, laid out as the box lays it out, shows whole in the box.
 
 // Which help-line texts warn about line breaks: the game windows and the per-question window warn
 // from two breaks on; the text editor also asks to spare a single one.
@@ -24,21 +23,28 @@ struct QuestionTextFit {
     bool beep = false;          // three breaks or more
 };
 
-// Sets the font size and returns the size actually applied.
-using RequestSize = std::function<double(double)>;
+// The text as the box lays it out at the size in effect.
+struct LaidOutText {
+    double height = 0; // pixels, the document's margins included
+    int rows = 0;      // rows of text, wrapped lines counted
+};
 
-// width and height are the box's size in points (twips / 20), taken when the window loads.
-QuestionTextFit fitQuestionText(double width, double height, const QString& text,
-                                const RequestSize& requestSize,
+// What the fitting needs of a box. Sizes in pixels; a font's measures per point of its size, so
+// that a first size can be worked out before anything is laid out.
+struct FittingBox {
+    QSizeF viewport;                           // where the document is shown
+    double margin = 0;                         // the document's margin on every side
+    double lineHeight = 0;                     // height of one row per point
+    double fullWidth = 0;                      // advance of one full-width character per point
+    std::function<double(double)> requestSize; // sets the size and returns the one applied
+    std::function<LaidOutText()> layOut;
+};
+
+QuestionTextFit fitQuestionText(const QString& text, const FittingBox& box,
                                 BreakWarnings warnings = BreakWarnings::Player);
 
-// The same on a real box, reading back the applied size with QFontInfo.
-QuestionTextFit fitQuestionText(QTextEdit* box, QSizeF boxPoints,
-                                BreakWarnings warnings = BreakWarnings::Player);
-QuestionTextFit fitQuestionText(QPlainTextEdit* box, QSizeF boxPoints,
-                                BreakWarnings warnings = BreakWarnings::Player);
-
-// A widget's current size in points, as the fitting wants it.
-QSizeF sizeInPoints(const QWidget* widget);
+// The same on a real box: its viewport, its font's measures, its own layout.
+QuestionTextFit fitQuestionText(QPlainTextEdit* box, BreakWarnings warnings = BreakWarnings::Player);
+QuestionTextFit fitQuestionText(QTextEdit* box, BreakWarnings warnings = BreakWarnings::Player);
 
 } // namespace ui

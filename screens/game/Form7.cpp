@@ -100,7 +100,20 @@ void Form7::buildMenu() {
 }
 
 void Form7::wireCommands() {
-    connect(Frame2, &ui::FigureView::figurePressed, this, &Form7::pressFigure);
+    connect(Frame2, &ui::FigureView::figurePressed, this, [this](QPoint figurePoint) {
+        rememberQuestionAtPress();
+        pressFigure(figurePoint);
+    });
+    // The second click of a double click is a click of its own, unless the first one showed the
+    // next question.
+    connect(Frame2->picture(), &ui::PictureBox::mouseDoubleClicked, this, [this](QPoint figurePoint) {
+        if (secondClickActs())
+            pressFigure(figurePoint);
+    });
+    connect(Frame2, &ui::FigureView::markerDoubleClicked, this, [this](int number) {
+        if (secondClickActs())
+            pressFigure(Frame2->marker(number - 1)->pos());
+    });
 }
 
 // Window load and every showing after 「ﾌｧｲﾙ選択」: a fresh game on the set now loaded.

@@ -103,6 +103,7 @@ void GameWindow::buildSharedControls(QWidget* top, QWidget* board, QWidget* clie
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may tick up to 25 ms early
 }
 
 // The meter bars and the result line lie on the window itself, over whatever is below them.
@@ -224,7 +225,6 @@ void GameWindow::watch(QWidget* control, bool tracksMouse) {
 void GameWindow::loadShared() {
     restoreGamePlacement();
     restoreFigurePlacement();
-    text1Points_ = {6972 / 20.0, 852 / 20.0};
     stopTimers();
     resultLineShown_ = 0;
     shown_.reset();

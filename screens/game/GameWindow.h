@@ -117,6 +117,13 @@ protected:
     // Stops the window's own timers when it is left.
     virtual void stopOwnTimers() {}
 
+    // The commands whose click may show the next question (スタート, 確認ＧＯ, an answer): the
+    // second click of a double click on one acts only if the first left the question as it was.
+    virtual bool isQuestionCommand(const QObject* watched) const;
+    void watchQuestionCommand(QWidget* command) { command->installEventFilter(this); }
+    void rememberQuestionAtPress() { questionAtPress_ = engine_.view().questionsShown; }
+    bool secondClickActs() const { return engine_.view().questionsShown == questionAtPress_; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -156,7 +163,6 @@ protected:
     QAction* awase480 = nullptr;
     QAction* fontCommand_ = nullptr;
 
-    QSizeF text1Points_;            // Text1's size in points, taken at load
     std::optional<GameView> shown_; // the view as last rendered; empty at load
     bool unloaded_ = false;         // left by 「ﾌｧｲﾙ選択」 or the frame's close box
 
@@ -185,6 +191,7 @@ private:
     QPointer<QWidget> figureWindow_;
     std::function<HomeScreenState()> homeScreenState_;
     int resultLineShown_ = 0; // the result line Label8 shows after its clicks
+    int questionAtPress_ = 0; // questions shown when a question command was pressed
 };
 
 } // namespace screens

@@ -42,6 +42,7 @@ void GameWindow::wireSharedCommands() {
         engine_.start();
         render();
     });
+    watchQuestionCommand(Command17);
     for (int i = 1; i <= 8; ++i)
         connect(ComA1[i], &QPushButton::clicked, this, [this, i] {
             engine_.review(i);
@@ -60,12 +61,25 @@ void GameWindow::wireSharedCommands() {
     });
 }
 
+bool GameWindow::isQuestionCommand(const QObject* watched) const {
+    return watched == Command17;
+}
+
 void GameWindow::tick() {
     engine_.tick();
     render();
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (isQuestionCommand(watched)) {
+        // The first click of a double click may have shown the next question; the second must
+        // not act on it.
+        if (event->type() == QEvent::MouseButtonPress)
+            rememberQuestionAtPress();
+        else if (event->type() == QEvent::MouseButtonDblClick && !secondClickActs())
+            return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
@@ -165,7 +179,7 @@ void GameWindow::applyChosenFont() {
 }
 
 void GameWindow::fitQuestionText() {
-    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, text1Points_);
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text1);
     if (!fit.caption.isEmpty())
         setWindowTitle(fit.caption);
     if (fit.beep)

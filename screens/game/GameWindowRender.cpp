@@ -92,10 +92,14 @@ void GameWindow::renderCaption() {
         setWindowTitle(*caption);
 }
 
-// Timer1 runs exactly while the engine says so, and never on a window that was left.
+// Timer1 runs exactly while the engine says so, and never on a window that was left. Every
+// question gets its whole first tick: a right answer starts the next question within the same
+// event, so the timer is started again rather than left running.
 void GameWindow::syncTimer() {
-    const bool run = engine_.view().timerRunning && !unloaded_;
-    if (run && !Timer1->isActive())
+    const GameView& v = engine_.view();
+    const bool run = v.timerRunning && !unloaded_;
+    const bool newQuestion = shown_ && shown_->questionsShown != v.questionsShown;
+    if (run && (!Timer1->isActive() || newQuestion))
         Timer1->start();
     else if (!run && Timer1->isActive())
         Timer1->stop();

@@ -1,7 +1,9 @@
 #include "ui/QuestionTextFitting.h"
 
+#include "support/LaidOutText.h"
 #include "support/WidgetTestApplication.h"
 #include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -15,65 +17,52 @@ using ui::BreakWarnings;
 const QString kTwoBreaks = QStringLiteral("リターンの使用は２つ以内にして下さい｡(2つ使用中)");
 const QString kMoreBreaks = QStringLiteral("リターンの使用は２つ以内にして下さい｡(３つ以上使用中)");
 
-// A box whose applied size is scripted; it records every size requested of it.
+// A box 300 x 60 pixels with a margin of 5, whose rows are twice their type size tall; it
+// records every size requested of it and lays out nothing: the text fits below `fitsBelow`.
 struct ScriptedBox {
     std::function<double(double)> renders = [](double requested) { return requested; };
+    double fitsBelow = 1000;
     std::vector<double> requests;
 
-    ui::RequestSize request() {
-        return [this](double size) {
+    ui::FittingBox box() {
+        ui::FittingBox b;
+        b.viewport = {300, 60};
+        b.margin = 5;
+        b.lineHeight = 2;
+        b.fullWidth = 1;
+        b.requestSize = [this](double size) {
             requests.push_back(size);
-            return renders(size);
+            return applied = renders(size);
         };
+        b.layOut = [this] { return ui::LaidOutText{applied < fitsBelow ? 0.0 : 1000.0, 1}; };
+        return b;
     }
+
+    double applied = 0;
 };
 
 QString units(int n, QChar c = QLatin1Char('A')) {
     return QString(n, c);
 }
 
-struct FitCase {
-    QString text;
-    double height;
-    double firstRequest;
-    double size;
-};
-
-TEST(QuestionTextFitting, OneLineShrinksUntilTheTextFits) {
-    // In a box 300 points wide a row holds 10 full-width characters up to 300 / 10.5 = 28.57 pt.
-    const FitCase cases[] = {
-        {units(20), 41, 34.8, 28.5},                  // n = 10 on one row; the first size is 0.85 H
-        {units(100, QChar(0x3042)), 200, 24.4, 21.2}, // n = 100: 8 rows of 13 at 21.2, 7 at 21.3
+TEST(QuestionTextFitting, FirstSizeComesFromTheBoxAndItsFontsMeasures) {
+    // The text may lie in 290 x 50 pixels, a row is 2 pixels a point, a full-width character 1.
+    struct FirstCase {
+        QString text;
+        double firstRequest;
     };
-    for (const FitCase& c : cases) {
-        ScriptedBox box;
-        const ui::QuestionTextFit fit = ui::fitQuestionText(300, c.height, c.text, box.request());
-        ASSERT_TRUE(fit.size.has_value());
-        EXPECT_NEAR(box.requests.front(), c.firstRequest, 1e-9);
-        EXPECT_NEAR(*fit.size, c.size, 1e-6);
-        EXPECT_EQ(fit.caption, QString());
-        EXPECT_FALSE(fit.beep);
-    }
-}
-
-TEST(QuestionTextFitting, MultiLineFitsTheLongestLine) {
-    // Width 300: a longest line of 20 units fits up to 28.57 pt, one of 21 only up to 26.09 pt.
-    const FitCase cases[] = {
-        {units(20) + "\n" + units(4), 81, 34.4, 28.5},                     // two lines: H 0.85 / 2
-        {units(20) + "\n" + units(4) + "\n" + units(10), 121, 34.2, 28.5}, // three lines: / 3
-        {units(20) + "\r\n" + units(4) + "\r\n" + units(10), 121, 34.2, 28.5},
-        {units(20) + "\r" + units(4) + "\r" + units(10), 121, 34.2, 28.5},
-        {units(10) + "\n" + units(21), 81, 34.4, 26.0},
-        // Beyond the second break the rest counts as one line, breaks included.
-        {units(20) + "\n" + units(4) + "\n" + units(4) + "\n" + units(4), 121, 34.2, 28.5},
-        {"A\nB\n" + units(10) + "\n" + units(10), 121, 34.2, 26.0},
+    const FirstCase cases[] = {
+        {units(4), 25.0},                                     // one short line: as tall as the box allows
+        {units(200, QChar(0x3042)), 6.0},                     // 200 characters: sqrt(290 x 50 / 400) = 6.02
+        {units(20) + "\n" + units(4), 12.5},                  // two rows: 50 / 4
+        {units(80) + "\n" + units(4) + "\n" + units(2), 7.2}, // the longest line: 290 / 40
     };
-    for (const FitCase& c : cases) {
-        ScriptedBox box;
-        const ui::QuestionTextFit fit = ui::fitQuestionText(300, c.height, c.text, box.request());
-        ASSERT_TRUE(fit.size.has_value()) << c.text.toStdString();
-        EXPECT_NEAR(box.requests.front(), c.firstRequest, 1e-9) << c.text.toStdString();
-        EXPECT_NEAR(*fit.size, c.size, 1e-6) << c.text.toStdString();
+    for (const FirstCase& c : cases) {
+        ScriptedBox scripted;
+        const ui::QuestionTextFit fit = ui::fitQuestionText(c.text, scripted.box());
+        ASSERT_FALSE(scripted.requests.empty()) << c.text.toStdString();
+        EXPECT_NEAR(scripted.requests.front(), c.firstRequest, 1e-9) << c.text.toStdString();
+        EXPECT_DOUBLE_EQ(fit.size.value(), c.firstRequest);
     }
 }
 
@@ -97,8 +86,8 @@ TEST(QuestionTextFitting, WarnsAboutLineBreaks) {
         {"問\n題\n文\n\n\nです", BreakWarnings::Editor, kMoreBreaks, true},
     };
     for (const WarningCase& c : cases) {
-        ScriptedBox box;
-        const ui::QuestionTextFit fit = ui::fitQuestionText(348.6, 42.6, c.text, box.request(), c.warnings);
+        ScriptedBox scripted;
+        const ui::QuestionTextFit fit = ui::fitQuestionText(c.text, scripted.box(), c.warnings);
         EXPECT_EQ(fit.caption, c.caption) << c.text.toStdString();
         EXPECT_EQ(fit.beep, c.beep) << c.text.toStdString();
         EXPECT_TRUE(fit.size.has_value());
@@ -106,24 +95,29 @@ TEST(QuestionTextFitting, WarnsAboutLineBreaks) {
 }
 
 TEST(QuestionTextFitting, EmptyTextOrBoxLeavesTheFontAlone) {
-    ScriptedBox box;
-    EXPECT_FALSE(ui::fitQuestionText(300, 40, QString(), box.request()).size.has_value());
-    const ui::QuestionTextFit flat = ui::fitQuestionText(300, 0, "問\n題\n文\nです", box.request());
-    EXPECT_FALSE(flat.size.has_value());
-    EXPECT_EQ(flat.caption, kMoreBreaks);
-    EXPECT_TRUE(box.requests.empty());
+    ScriptedBox scripted;
+    EXPECT_FALSE(ui::fitQuestionText(QString(), scripted.box()).size.has_value());
+    ui::FittingBox flat = scripted.box();
+    flat.viewport = {300, 10}; // nothing left inside the margins
+    const ui::QuestionTextFit fit = ui::fitQuestionText("問\n題\n文\nです", flat);
+    EXPECT_FALSE(fit.size.has_value());
+    EXPECT_EQ(fit.caption, kMoreBreaks);
+    EXPECT_TRUE(scripted.requests.empty());
 }
 
 TEST(QuestionTextFitting, ShrinkStepsGrowUntilTheAppliedSizeDrops) {
-    // The box renders only 26.5 and 30 points, whichever is nearer.
-    ScriptedBox box;
-    box.renders = [](double requested) { return requested >= 28.25 ? 30.0 : 26.5; };
-    const ui::QuestionTextFit fit = ui::fitQuestionText(300, 41, units(20), box.request());
-    const std::vector<double> expected = {34.8, 29.9, 29.8, 29.7, 29.6, 29.5, 29.4,
+    // The box renders only 26.5 and 30 points, whichever is nearer; the text fits below 28.
+    ScriptedBox scripted;
+    scripted.renders = [](double requested) { return requested >= 28.25 ? 30.0 : 26.5; };
+    scripted.fitsBelow = 28;
+    ui::FittingBox tall = scripted.box();
+    tall.viewport = {300, 200}; // a first request of 95 points
+    const ui::QuestionTextFit fit = ui::fitQuestionText(units(4), tall);
+    const std::vector<double> expected = {95.0, 29.9, 29.8, 29.7, 29.6, 29.5, 29.4,
                                           29.3, 29.2, 29.1, 29.0, 28.5, 28.0};
-    ASSERT_EQ(box.requests.size(), expected.size());
+    ASSERT_EQ(scripted.requests.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(box.requests[i], expected[i], 1e-9) << i;
+        EXPECT_NEAR(scripted.requests[i], expected[i], 1e-9) << i;
     EXPECT_DOUBLE_EQ(fit.size.value(), 26.5);
 }
 
@@ -131,42 +125,84 @@ TEST(QuestionTextFitting, EndsWhateverTheBoxReports) {
     // A box that never changes its size: one round of steps, then the fit gives up.
     ScriptedBox stuck;
     stuck.renders = [](double) { return 30.0; };
-    EXPECT_DOUBLE_EQ(ui::fitQuestionText(300, 41, units(200), stuck.request()).size.value(), 30);
+    stuck.fitsBelow = 0;
+    EXPECT_DOUBLE_EQ(ui::fitQuestionText(units(200), stuck.box()).size.value(), 30);
     EXPECT_EQ(stuck.requests.size(), 1u + 14u);
 
-    // A box too narrow for any size: the sizes go down to 1 point and no further.
-    ScriptedBox exact;
-    const ui::QuestionTextFit narrow = ui::fitQuestionText(1, 41, units(20), exact.request());
-    EXPECT_GE(narrow.size.value(), 1.0);
-    for (double request : exact.requests)
+    // A text that never fits: the sizes go down to 1 point and no further.
+    ScriptedBox never;
+    never.fitsBelow = 0;
+    EXPECT_GE(ui::fitQuestionText(units(20), never.box()).size.value(), 1.0);
+    for (double request : never.requests)
         EXPECT_GE(request, 1.0);
 
     // A box whose size creeps down by a hair at every request still lets the fit end.
     ScriptedBox creeping;
     double applied = 30;
     creeping.renders = [&applied](double) { return applied -= 1e-7; };
-    EXPECT_LT(ui::fitQuestionText(1, 41, units(20), creeping.request()).size.value(), 30);
+    creeping.fitsBelow = 0;
+    EXPECT_LT(ui::fitQuestionText(units(20), creeping.box()).size.value(), 30);
 }
 
-TEST(QuestionTextFitting, FitsRealBoxesWithTheSizeTheyApply) {
-    testing_support::ensureWidgetApplication();
-    QPlainTextEdit plain;
-    plain.setFont(ui::oldFont("標準明朝", 16.8));
-    plain.setPlainText("日本で一番高い山の名前は何ですか。\n次の中から選びなさい。");
-    const ui::QuestionTextFit fit = ui::fitQuestionText(&plain, QSizeF(348.6, 42.6));
-    ASSERT_TRUE(fit.size.has_value());
-    EXPECT_GT(*fit.size, 1.0);
-    EXPECT_LT(*fit.size, 42.6 * 0.85 / 2 + 1e-9);
-    EXPECT_DOUBLE_EQ(*fit.size, ui::appliedPointSize(plain.font()));
+struct WholeCase {
+    const char* text;
+    int typedLines;
+};
 
-    // Fitted on every change of the text, as the windows do: a new size is no new change.
+const WholeCase kWholeCases[] = {
+    {"weather の意味は？", 1},
+    {"［出題準備］を押してから［スタート］して下さい", 1},
+    {"終了しました　　　　　　　　　　　　　再度挑戦は［出題準備］後［スタート］", 1},
+    {"日本で一番高い山の名前は何ですか。次の中から正しいものを一つ選び、その記号で答えなさい。", 1},
+    {"次の英単語の意味は？\nbeautiful", 2},
+    {"日本で一番高い山の名前は何ですか。\n次の中から選びなさい。", 2},
+    {"一行目の問題文です\n二行目\n三行目はこの程度の長さ", 3},
+    {"Which planet is\nthe largest\nof all?", 3},
+};
+
+// The game's question box at its design size, larger and smaller, and a tall editor box.
+const QSizeF kBoxTwips[] = {{6972, 852}, {6972 * 1.44, 852 * 1.44}, {6972 / 1.2, 852 / 1.2}, {9000, 2400}};
+
+TEST(QuestionTextFitting, FittedTextShowsWholeInRealBoxes) {
+    testing_support::ensureWidgetApplication();
+    for (const QSizeF& twips : kBoxTwips) {
+        for (const WholeCase& c : kWholeCases) {
+            const std::string what = std::string(c.text) + " in " + std::to_string(int(twips.width())) +
+                                     " x " + std::to_string(int(twips.height()));
+            QPlainTextEdit plain;
+            plain.resize(ui::twips(twips.width()), ui::twips(twips.height()));
+            plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plain.setFont(ui::oldFont("標準明朝", 16.8));
+            plain.setPlainText(QString::fromUtf8(c.text));
+            const ui::QuestionTextFit fit = ui::fitQuestionText(&plain);
+            ASSERT_TRUE(fit.size.has_value()) << what;
+            EXPECT_DOUBLE_EQ(*fit.size, ui::appliedPointSize(plain.font())) << what;
+            plain.show();
+            testing_support::expectShowsWhole(&plain, c.typedLines, "plain " + what);
+
+            QTextEdit rich;
+            rich.resize(ui::twips(twips.width()), ui::twips(twips.height()));
+            rich.setFont(ui::oldFont("ＭＳ ゴシック", 12));
+            rich.setPlainText(QString::fromUtf8(c.text));
+            ASSERT_TRUE(ui::fitQuestionText(&rich).size.has_value()) << what;
+            rich.show();
+            testing_support::expectShowsWhole(&rich, c.typedLines, "rich " + what);
+        }
+    }
+}
+
+TEST(QuestionTextFitting, FitsOnEveryChangeOfTheText) {
+    testing_support::ensureWidgetApplication();
+    // A new size is no new change.
     QTextEdit rich;
+    rich.resize(ui::twips(6972), ui::twips(852));
     rich.setFont(ui::oldFont("標準明朝", 16.8));
     int changes = 0;
     ui::QuestionTextFit warned;
     QObject::connect(&rich, &QTextEdit::textChanged, [&] {
         ++changes;
-        warned = ui::fitQuestionText(&rich, QSizeF(348.6, 42.6));
+        warned = ui::fitQuestionText(&rich);
     });
     rich.setPlainText("一\n二\n三\n四");
     EXPECT_EQ(changes, 1);

@@ -68,11 +68,10 @@ void GameEngine::initialise() {
 }
 
 bool GameEngine::modeMatches() const {
-    if (isGraphic()) {
-        const QString letter = d.set.Zokusei.left(1);
+    const QString& letter = d.set.KindLetter;
+    if (isGraphic())
         return letter == u"g" || letter == u"h";
-    }
-    return isTextSetLetter(d.set.ShuPat.left(1));
+    return isTextSetLetter(letter);
 }
 
 void GameEngine::prepare() {
@@ -149,8 +148,9 @@ void GameEngine::start() {
     auto& s = m_state;
     if (s.timerRunning) {
         // A pass leaves one tick, so the next tick times the question out. A question whose
-        // time has already run out waits for that tick rather than being left uncommitted.
-        if (s.Zanbyo > 0) {
+        // time has already run out waits for that tick rather than being left uncommitted; a
+        // second pass before that tick changes nothing.
+        if (s.Zanbyo > 0 && !currentLine().endsWith(u'※')) {
             s.Zanbyo = 1;
             currentLine() += QStringLiteral("※");
         }
@@ -221,6 +221,7 @@ void GameEngine::beginQuestion(int q) {
 
     s.timerRunning = true;
     m_view.timerRunning = true;
+    ++m_view.questionsShown;
     s.FkKaisu[s.Toi] = static_cast<qint16>(d.record.Hkaisu[q] + 1);
     m_view.Label5 = core::plainNumber(s.FkKaisu[s.Toi]);
     m_view.Lab15.clear();

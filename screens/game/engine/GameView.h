@@ -59,6 +59,9 @@ struct GameView {
     QString Label8 = QStringLiteral("解答結果");
     GameMeters meters;
     bool timerRunning = false; // the window runs its 500 ms timer while this is set
+    // Counts the questions shown since the load: each one starts the timer afresh, even when a
+    // right answer let the timer run on into it.
+    int questionsShown = 0;
 
     // Set by the engine, cleared by the window through GameEngine::take...().
     std::optional<QString> windowCaption; // new window caption (status line)

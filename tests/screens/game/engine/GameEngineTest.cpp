@@ -266,7 +266,7 @@ TEST(GameEngine, SettingsLineShowsTheTally) {
 
 TEST(GameEngine, WrongKindOfSetIsNotPrepared) {
     GameFixture g(8);
-    g.d.set.ShuPat = QStringLiteral("v??");
+    g.d.set.KindLetter = QStringLiteral("v");
     g.engine->prepare();
     EXPECT_EQ(g.dialogs.messages, QStringList{QStringLiteral("モードが違います")});
     EXPECT_FALSE(g.view().Command17Enabled);

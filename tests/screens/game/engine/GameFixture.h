@@ -36,6 +36,7 @@ struct GameFixture {
         d.set.MonFile = dir.filePath(QStringLiteral("drill.mon"));
         d.set.Nmax = static_cast<qint16>(questions);
         d.set.Zokusei = QStringLiteral("j24");
+        d.set.KindLetter = QStringLiteral("j");
         for (int i = 1; i <= questions; ++i) {
             d.set.Kaito[i] = QStringLiteral("答%1").arg(i);
             d.set.Mondai[i] = QStringLiteral("問題%1").arg(i);

@@ -138,4 +138,38 @@ TEST(GameOnDisk, WholeGameIsRecordedAndSaved) {
     }
 }
 
+// The kind letter of the file decides, even after the home screen has set the kind again from
+// the normalised code (its caption does so at every selection).
+TEST(GameOnDisk, OnlyTextKindsArePrepared) {
+    const std::pair<const char*, bool> kinds[] = {
+        {"j", true}, {"s", true}, {"f", true}, {"t", true}, {"v", false}};
+    for (const auto& [letter, plays] : kinds) {
+        QTemporaryDir dir;
+        const QString monFile = dir.filePath(QStringLiteral("drill.mon"));
+        ASSERT_NO_FATAL_FAILURE(testing_support::writeTextSet(
+            monFile, QStringLiteral("題"), QStringLiteral("種類"), testing_support::numberedQuestions(8)));
+        QFile file(monFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes.replace("\"j24\"", "\"" + QByteArray(letter) + "24\"");
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+
+        core::SharedData d;
+        testing_support::ScriptedDialogs dialogs;
+        core::InitStartUpConstants(d);
+        ASSERT_NO_FATAL_FAILURE(testing_support::loadCreatingPersonalFile(d, dialogs, monFile));
+        core::SetKindFromCode(d.set);
+        ASSERT_EQ(d.set.ShuPat, QStringLiteral("j??"));
+
+        screens::GameEngine engine(
+            d, dialogs, [] { return 0.0; }, fixedNow);
+        engine.prepare();
+        EXPECT_EQ(engine.phase(), plays ? GamePhase::Prepared : GamePhase::Loaded) << letter;
+        EXPECT_EQ(dialogs.messages, plays ? QStringList() : QStringList{QStringLiteral("モードが違います")})
+            << letter;
+    }
+}
+
 } // namespace

@@ -47,6 +47,7 @@ struct GraphicFixture : game_testing::GameFixture {
     GraphicFixture() : GameFixture(10) {
         d.set.Zokusei = QStringLiteral("g81");
         d.set.ShuPat = QStringLiteral("g??");
+        d.set.KindLetter = QStringLiteral("g");
         d.set.Tate = 8;
         d.set.Yoko = 1;
         d.set.GraphNum = 2;
@@ -187,7 +188,7 @@ TEST(GraphicGame, FiguresAreReadOnceAndAnUnreadableOneIsReported) {
 
 TEST(GraphicGame, TextSetInTheGraphicWindowIsNotPrepared) {
     GraphicFixture f;
-    f.d.set.Zokusei = QStringLiteral("j81");
+    f.d.set.KindLetter = QStringLiteral("j");
     f.engine->prepare();
     EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("モードが違います")});
     EXPECT_EQ(f.phase(), GamePhase::Loaded);
