@@ -1,6 +1,7 @@
 // Pictures of the windows for the documentation:
 //   norrel_screenshots game DIRECTORY   game-question.png, game-wrong.png, game-timeout.png, game-end.png
 //   norrel_screenshots home DIRECTORY   home.png, member.png
+//   norrel_screenshots graphic DIRECTORY   graphic-question.png, graphic-timeout.png, figure-view.png
 // Run on a real (or virtual) X display, so that the windows are drawn with the installed fonts.
 #include "Screenshots.h"
 
@@ -31,16 +32,18 @@ bool save(QWidget& window, const QString& directory, const char* name) {
 
 int main(int argc, char** argv) {
     const QString which = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (which != u"game" && which != u"home") {
-        std::fprintf(stderr, "usage: norrel_screenshots game|home DIRECTORY\n");
+    if (which != u"game" && which != u"home" && which != u"graphic") {
+        std::fprintf(stderr, "usage: norrel_screenshots game|home|graphic DIRECTORY\n");
         return 2;
     }
     const QString directory =
         QDir(QString::fromLocal8Bit(argv[2])).absolutePath(); // the home window moves into its list
     QApplication application(argc, argv);
     ui::installFontSubstitutions();
-    const bool drawn =
-        which == u"game" ? screenshots::drawGameWindow(directory) : screenshots::drawHomeWindows(directory);
+    const auto draw = which == u"game"      ? screenshots::drawGameWindow
+                      : which == u"graphic" ? screenshots::drawGraphicWindows
+                                            : screenshots::drawHomeWindows;
+    const bool drawn = draw(directory);
     // The fixtures that set the windows up report through GoogleTest.
     return drawn && !::testing::UnitTest::GetInstance()->Failed() ? 0 : 1;
 }
