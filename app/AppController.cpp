@@ -6,6 +6,7 @@
 #include "screens/editor/Form4.h"
 #include "screens/editor/Form11.h"
 #include "screens/game/Form1.h"
+#include "screens/game/Form7.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
@@ -88,9 +89,9 @@ void AppController::closeAllWindows() {
     if (ended_)
         return;
     ended_ = true;
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{game_.get(), imageEditor_.data(), editor_.get(), graphicEditor_.get(),
-                                         figure_.get(), font_.get(), member_.get(), home_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{game_.get(), graphic_.get(), imageEditor_.data(),
+                                                           editor_.get(), graphicEditor_.get(), figure_.get(),
+                                                           font_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -100,16 +101,11 @@ void AppController::closeAllWindows() {
 // The one place where a game window is opened for the set the home window has loaded.
 void AppController::openGame() {
     if (d_.set.GraphNum != 0) {
-        // The graphic game window is not part of the program yet: the home window stays.
-        home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+        openGraphicGame();
         return;
     }
     game_ = std::make_unique<screens::Form1>(d_, dialogs_);
-    game_->setHomeScreenState([this] {
-        const auto place = home_->placementTwips();
-        return screens::HomeScreenState{
-            {place[0], place[1], place[2], place[3]}, home_->listFontName(), member_->nameBoxText()};
-    });
+    game_->setHomeScreenState([this] { return homeScreenState(); });
     connect(game_.get(), &screens::Form1::backToFileSelection, this, &AppController::returnFromGame);
     connect(game_.get(), &screens::Form1::endProgramRequested, this, &AppController::closeAllWindows);
     connect(game_.get(), &screens::Form1::fontWindowRequested, this, &AppController::openFontWindow);
@@ -189,6 +185,32 @@ screens::Form11& AppController::figureWindow() {
     return *figure_;
 }
 
+screens::HomeScreenState AppController::homeScreenState() const {
+    const auto place = home_->placementTwips();
+    return {{place[0], place[1], place[2], place[3]}, home_->listFontName(), member_->nameBoxText()};
+}
+
+// The graphic game window is made once and hidden between games; each showing after
+// 「ﾌｧｲﾙ選択」 starts it afresh on the set then loaded.
+void AppController::openGraphicGame() {
+    if (!graphic_) {
+        graphic_ = std::make_unique<screens::Form7>(d_, dialogs_);
+        graphic_->setHomeScreenState([this] { return homeScreenState(); });
+        connect(graphic_.get(), &screens::Form7::backToFileSelection, this,
+                &AppController::returnFromGraphicGame);
+        connect(graphic_.get(), &screens::Form7::endProgramRequested, this, &AppController::closeAllWindows);
+        connect(graphic_.get(), &screens::Form7::fontWindowRequested, this, &AppController::openFontWindow);
+    }
+    graphic_->setFigureWindow(&figureWindow());
+    graphic_->show();
+    home_->hide();
+}
+
+void AppController::returnFromGraphicGame(const QString& homeGameButtonCaption) {
+    home_->setGameButtonCaption(homeGameButtonCaption);
+    home_->show();
+}
+
 void AppController::openMemberWindow(bool fromCodeBox) {
     if (fromCodeBox)
         member_->setMessage(kFromCodeBox);
@@ -227,7 +249,8 @@ void AppController::watchHiding(QObject* window) {
 
 bool AppController::anyWindowShown() const {
     return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible()) ||
-           (editor_ && editor_->isVisible()) || (graphicEditor_ && graphicEditor_->isVisible());
+           (graphic_ && graphic_->isVisible()) || (editor_ && editor_->isVisible()) ||
+           (graphicEditor_ && graphicEditor_->isVisible());
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {

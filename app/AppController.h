@@ -14,9 +14,11 @@ class Form2;
 class Form4;
 class Form10;
 class Form11;
+class Form7;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
+struct HomeScreenState;
 } // namespace screens
 
 namespace app {
@@ -49,6 +51,7 @@ public:
     screens::Form2* textEditor() { return editor_.get(); }
     screens::Form4* graphicEditor() { return graphicEditor_.get(); }
     screens::Form10* imageEditor();
+    screens::Form7* graphicGameWindow() { return graphic_.get(); }
     // The image view of text questions, shared by every window that shows a question.
     screens::Form11& figureWindow();
 
@@ -74,6 +77,9 @@ private:
     void openGraphicEditor();
     void returnFromGraphicEditor();
     void openImageEditor(const QString& file, const QString& areas);
+    void openGraphicGame();
+    void returnFromGraphicGame(const QString& homeGameButtonCaption);
+    screens::HomeScreenState homeScreenState() const;
     void closeAllWindows();
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
@@ -87,9 +93,10 @@ private:
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
     std::unique_ptr<screens::Form11> figure_;
-    std::unique_ptr<screens::Form1> game_; // while a game window is open
-    QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
-    std::unique_ptr<screens::Form2> editor_; // while the text editor is open
+    std::unique_ptr<screens::Form1> game_;    // while a game window is open
+    std::unique_ptr<screens::Form7> graphic_; // made at the first graphic game, then hidden between games
+    QPointer<screens::Form1> leavingGame_;    // the game window just left, until it is deleted
+    std::unique_ptr<screens::Form2> editor_;  // while the text editor is open
     QPointer<screens::Form2> leavingEditor_;
     std::unique_ptr<screens::Form4> graphicEditor_; // while the graphic editor is open
     QPointer<screens::Form4> leavingGraphicEditor_;

@@ -1,7 +1,8 @@
 // Pictures of the windows for the documentation:
-//   norrel_screenshots game DIRECTORY   game-question.png, game-wrong.png, game-timeout.png, game-end.png
-//   norrel_screenshots home DIRECTORY   home.png, member.png
-//   norrel_screenshots editor DIRECTORY editor.png
+//   norrel_screenshots game DIRECTORY      game-question.png, game-wrong.png, game-timeout.png, game-end.png
+//   norrel_screenshots home DIRECTORY      home.png, member.png
+//   norrel_screenshots editor DIRECTORY    editor.png
+//   norrel_screenshots graphic DIRECTORY   graphic-question.png, graphic-timeout.png, figure-view.png
 // Run on a real (or virtual) X display, so that the windows are drawn with the installed fonts.
 #include "Screenshots.h"
 
@@ -32,17 +33,19 @@ bool save(QWidget& window, const QString& directory, const char* name) {
 
 int main(int argc, char** argv) {
     const QString which = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (which != u"game" && which != u"home" && which != u"editor") {
-        std::fprintf(stderr, "usage: norrel_screenshots game|home|editor DIRECTORY\n");
+    if (which != u"game" && which != u"home" && which != u"editor" && which != u"graphic") {
+        std::fprintf(stderr, "usage: norrel_screenshots game|home|editor|graphic DIRECTORY\n");
         return 2;
     }
     const QString directory =
         QDir(QString::fromLocal8Bit(argv[2])).absolutePath(); // the home window moves into its list
     QApplication application(argc, argv);
     ui::installFontSubstitutions();
-    const bool drawn = which == u"game"   ? screenshots::drawGameWindow(directory)
-                       : which == u"home" ? screenshots::drawHomeWindows(directory)
-                                          : screenshots::drawEditorWindow(directory);
+    const auto draw = which == u"game"      ? screenshots::drawGameWindow
+                      : which == u"home"    ? screenshots::drawHomeWindows
+                      : which == u"editor"  ? screenshots::drawEditorWindow
+                                            : screenshots::drawGraphicWindows;
+    const bool drawn = draw(directory);
     // The fixtures that set the windows up report through GoogleTest.
     return drawn && !::testing::UnitTest::GetInstance()->Failed() ? 0 : 1;
 }

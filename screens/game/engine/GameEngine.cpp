@@ -34,9 +34,8 @@ quint32 remainingTimeColor(qint16 Zanbyo) {
 
 } // namespace
 
-GameEngine::GameEngine(core::SharedData& data, core::Dialogs& dialogs, RandomSource random, Clock clock,
-                       FigureDisplay* figure)
-    : d(data), m_dialogs(dialogs), m_random(std::move(random)), m_clock(std::move(clock)), m_figure(figure) {
+GameEngine::GameEngine(core::SharedData& data, core::Dialogs& dialogs, RandomSource random, Clock clock)
+    : d(data), m_dialogs(dialogs), m_random(std::move(random)), m_clock(std::move(clock)) {
     initialise();
 }
 
@@ -69,11 +68,10 @@ void GameEngine::initialise() {
 }
 
 bool GameEngine::modeMatches() const {
-    if (isGraphic()) {
-        const QString letter = d.set.Zokusei.left(1);
+    const QString& letter = d.set.KindLetter;
+    if (isGraphic())
         return letter == u"g" || letter == u"h";
-    }
-    return isTextSetLetter(d.set.KindLetter);
+    return isTextSetLetter(letter);
 }
 
 void GameEngine::prepare() {

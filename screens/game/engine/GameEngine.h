@@ -54,7 +54,7 @@ struct FileSelectionReturn {
 // view().timerRunning is set. Randomness and time come in from outside, so a scripted source
 // plays a whole game deterministically.
 //
-// Made with a FigureDisplay it plays the graphic game: the member points at the answer on a
+// Given a FigureDisplay it plays the graphic game: the member points at the answer on a
 // figure, the B = rows x columns questions of a block are asked in order, and the figure is
 // driven through the display. What differs from the text game is in GraphicGame.cpp.
 class GameEngine {
@@ -62,8 +62,11 @@ public:
     using RandomSource = std::function<double()>; // uniform in [0, 1)
     using Clock = std::function<QDateTime()>;
 
-    GameEngine(core::SharedData& data, core::Dialogs& dialogs, RandomSource random, Clock clock,
-               FigureDisplay* figure = nullptr);
+    GameEngine(core::SharedData& data, core::Dialogs& dialogs, RandomSource random, Clock clock);
+
+    // From now on the engine plays the graphic game on this figure (which outlives it); the
+    // window initialises the engine next.
+    void setFigureDisplay(FigureDisplay* figure) { m_figure = figure; }
     bool isGraphic() const { return m_figure != nullptr; }
 
     // Show and hide the question-figure window; used whenever a question text is split.

@@ -22,6 +22,8 @@ void GameEngine::initialiseGraphic() {
     m_loadedFigure = -1;
     m_view.windowCaption = QStringLiteral("択一問題／出題数＝") + core::NumText(blockSize());
     m_view.Command17Enabled = false;
+    m_view.Label5 = QStringLiteral("回数");
+    m_view.Frame1BackColor = kAskingColour;
     if (d.set.Nmax >= 1) {
         loadFigure(d.set.Mochibyo[1] / 1000);
         core::ParseAreaString(d.set, d.set.Kaito[1]);
