@@ -1,6 +1,7 @@
 #include "FigureAreas.h"
 
 #include "Arithmetic.h"
+#include "FigureList.h"
 
 #include <algorithm>
 
@@ -39,12 +40,9 @@ std::optional<AreaBounds> boundsOfAreas(const std::vector<FigureArea>& areas) {
 }
 
 QString figureFileName(const QuestionSet& set, int f) {
-    constexpr int kNameLength = 8;
     if (f < 1 || f > set.GraphNum)
         return {};
-    QString name = midHalfWidth(set.ZukeiList, kNameLength * (f - 1) + 1, kNameLength);
-    while (name.endsWith(u' '))
-        name.chop(1);
+    const QString name = FigureListName(set.ZukeiList, f);
     return name.isEmpty() ? QString() : name + QStringLiteral(".bmp");
 }
 

@@ -6,14 +6,17 @@
 
 namespace core {
 
+QString FigureListName(const QString& zukeiList, int k) {
+    QString name = midHalfWidth(zukeiList, kFigureNameSlot * (k - 1) + 1, kFigureNameSlot);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name;
+}
+
 QStringList UnpackFigureList(const QString& zukeiList, int count) {
     QStringList names;
-    for (int k = 1; k <= count; ++k) {
-        QString name = midHalfWidth(zukeiList, kFigureNameSlot * (k - 1) + 1, kFigureNameSlot);
-        while (name.endsWith(QLatin1Char(' ')))
-            name.chop(1);
-        names << name;
-    }
+    for (int k = 1; k <= count; ++k)
+        names << FigureListName(zukeiList, k);
     return names;
 }
 

@@ -11,7 +11,10 @@ namespace core {
 constexpr int kMaxFigures = 30;
 constexpr int kFigureNameSlot = 8;
 
-// Names 1..count from the list, trailing blanks removed (element 0 is figure 1).
+// Name k (from 1) of the list, trailing blanks removed.
+QString FigureListName(const QString& zukeiList, int k);
+
+// Names 1..count from the list (element 0 is figure 1).
 QStringList UnpackFigureList(const QString& zukeiList, int count);
 
 // A name in its 8-unit slot.

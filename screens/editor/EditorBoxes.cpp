@@ -4,6 +4,7 @@
 
 #include "core/RecordWriter.h"
 #include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,13 @@ void runClipboardCommand(ClipboardCommand command, QWidget* focused) {
         run(line, command);
     else if (auto* text = qobject_cast<QPlainTextEdit*>(focused))
         run(text, command);
+}
+
+std::array<qint16, 4> outerPlacement(const QWidget& window) {
+    const auto t = [](double twips) { return qint16(std::clamp<double>(twips, -32768, 32767)); };
+    return {t(ui::toTwips(window.x())), t(ui::toTwips(window.y())),
+            t(ui::toTwips(window.width()) + look::kOuterFrameWidth),
+            t(ui::toTwips(window.height()) + look::kOuterFrameHeight)};
 }
 
 DisplaySecondsCheck checkDisplaySeconds(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -12,6 +13,17 @@ class QWidget;
 
 // What the two question editors do alike with their boxes.
 namespace screens::editorboxes {
+
+inline const QString kClearQuestion = QStringLiteral(
+    "作成中のデータを記録しなくていいですか｡全てのﾃﾞｰﾀが消えます｡新規作成目的でﾌｧｲﾙ名を変えた上で"
+    "実行すべきものです｡本当に消しますがよろしいですか｡？");
+inline const QString kLeaveQuestion = QStringLiteral(
+    "問題に変更があるのに、最後にファイル記録されていません。このまま、問題作成編集面を終了しますと、"
+    "加えた変更が記録されません｡良ければ、このまま、問題作成編集面を終了しますが、よろしいですか。？");
+
+// An editor window's Left, Top, Width, Height as its row of Ichi keeps them: twips, with the old
+// window's caption and borders, held within 16 bits.
+std::array<qint16, 4> outerPlacement(const QWidget& window);
 
 // The editors' controls in the window font, placed in twips: a line box (300 high) that turns a
 // half-width double quote into an apostrophe in whatever reaches it (typed, pasted or composed by

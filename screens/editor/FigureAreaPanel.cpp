@@ -1,6 +1,7 @@
 #include "screens/editor/FigureAreaPanel.h"
 
 #include "screens/editor/FigureEditorTexts.h"
+#include "screens/game/Form1Look.h"
 
 #include "core/FigureAreas.h"
 #include "ui/ControlColours.h"
@@ -108,6 +109,15 @@ FigureAreaPanel::FigureAreaPanel(FigureAreaEditor& editor, ui::FigureView& view,
         render();
     });
     render();
+}
+
+void FigureAreaPanel::placeRow(double left, double top) {
+    look::place(Label11, left, top + 15, 720, 300);
+    for (int k = 0; k < 7; ++k)
+        look::place(Label12[std::size_t(k)], left + 780 + 300 * k, top + 15, 300, 300);
+    look::place(Label15, left + 2940, top + 15, 360, 300);
+    look::place(Command12, left + 3360, top, 1020, 330);
+    look::place(Command13, left + 4380, top, 780, 330);
 }
 
 void FigureAreaPanel::pictureLoaded() { m_editor.setPictureSize(m_view.figureSize()); }

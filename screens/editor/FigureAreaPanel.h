@@ -36,6 +36,9 @@ public:
     QPushButton* Command13 = nullptr;
     QLineEdit* Text11 = nullptr;
 
+    // Label11, the kind selectors, Label15, Command12 and Command13 in a row from the given left and
+    // top (twips); Text11 is placed by the window.
+    void placeRow(double left, double top);
     // Shows what the editor's last event changed: repaint, rubber box, mode display, Text11.
     void render();
     // The picture's size went to the editor; the figure view shows the new figure.

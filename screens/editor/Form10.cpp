@@ -109,12 +109,7 @@ void Form10::buildControls() {
     connect(Command2, &QPushButton::clicked, this, [this] { leave(choice_.interrupt()); });
     connect(Command4, &QPushButton::clicked, this, [this] { leave(choice_.finish()); });
 
-    place(panel_->Label11, 2460, 1080, 720, 300);
-    for (int k = 0; k < 7; ++k)
-        place(panel_->Label12[std::size_t(k)], 3240 + 300 * k, 1080, 300, 300);
-    place(panel_->Label15, 5400, 1080, 360, 300);
-    place(panel_->Command12, 5820, 1065, 1020, 330);
-    place(panel_->Command13, 6840, 1065, 780, 330);
+    panel_->placeRow(2460, 1065);
     place(panel_->Text11, 2460, 1470, 2700, 285);
 }
 

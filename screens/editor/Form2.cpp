@@ -238,12 +238,6 @@ QString Form2::helpLine() const {
     return Label18->text();
 }
 
-std::array<qint16, 4> Form2::outerPlacement() const {
-    const auto t = [](double twips) { return qint16(std::clamp<double>(twips, -32768, 32767)); };
-    return {t(ui::toTwips(x())), t(ui::toTwips(y())), t(ui::toTwips(width()) + kOuterWidth),
-            t(ui::toTwips(height()) + kOuterHeight)};
-}
-
 void Form2::holdDesignSize() {
     const double height = Label18->isHidden() ? kHeightWithoutHelp : kHeightWithHelp;
     const QSize design(ui::twips(kDesignWidth - kOuterWidth), ui::twips(height - kOuterHeight));

@@ -28,12 +28,6 @@ namespace {
 
 const QString kUnifyQuestion =
     QStringLiteral("すべての問題の個別秒（持秒）を、均一秒に統一します。よろしいですか。？");
-const QString kClearQuestion = QStringLiteral(
-    "作成中のデータを記録しなくていいですか｡全てのﾃﾞｰﾀが消えます｡新規作成目的でﾌｧｲﾙ名を変えた上で"
-    "実行すべきものです｡本当に消しますがよろしいですか｡？");
-const QString kLeaveQuestion = QStringLiteral(
-    "問題に変更があるのに、最後にファイル記録されていません。このまま、問題作成編集面を終了しますと、"
-    "加えた変更が記録されません｡良ければ、このまま、問題作成編集面を終了しますが、よろしいですか。？");
 const QString kNoFigureEditor = QStringLiteral("図形の編集画面は、まだこのプログラムにありません｡");
 const QString kSetOrder = QStringLiteral("出題設定");
 const QString kShuffled = QStringLiteral("ｼｬﾌﾙ出題");
@@ -219,7 +213,7 @@ void Form2::unifySeconds() {
 }
 
 void Form2::clearData() {
-    if (!dialogs_.askYesNo(kClearQuestion))
+    if (!dialogs_.askYesNo(editorboxes::kClearQuestion))
         return;
     list_.clearAll();
     showQuestion();
@@ -322,7 +316,7 @@ QString Form2::modeName() const {
 }
 
 bool Form2::leaveForFileSelection() {
-    if (list_.flags().contentChanged() && !dialogs_.askYesNo(kLeaveQuestion))
+    if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
         return false;
     const QString working =
         QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
@@ -331,7 +325,7 @@ bool Form2::leaveForFileSelection() {
     // another name: the new set is in its list.
     d.set.MonFile = handedOver_;
     d.record.Hyojibyo = 0;
-    d.settings.Ichi[1] = outerPlacement();
+    d.settings.Ichi[1] = editorboxes::outerPlacement(*this);
     leaving_ = true;
     hide();
     emit backToFileSelection();

@@ -167,12 +167,7 @@ void Form4::buildFigureControls(QWidget* panel) {
     Label4->setCursor(Qt::PointingHandCursor);
     watch(Label4);
 
-    place(panel_->Label11, 3180, 1615, 720, 300);
-    for (int k = 0; k < 7; ++k)
-        place(panel_->Label12[std::size_t(k)], 3960 + 300 * k, 1615, 300, 300);
-    place(panel_->Label15, 6120, 1615, 360, 300);
-    place(panel_->Command12, 6540, 1600, 1020, 330);
-    place(panel_->Command13, 7560, 1600, 780, 330);
+    panel_->placeRow(3180, 1600);
     place(panel_->Text11, 0, 1935, 2700, 285);
 }
 
@@ -251,12 +246,6 @@ void Form4::layOut() {
     loadedFigure_ = -1;
     figures_.split();
     showQuestion();
-}
-
-std::array<qint16, 4> Form4::outerPlacement() const {
-    const auto t = [](double twips) { return qint16(std::clamp<double>(twips, -32768, 32767)); };
-    return {t(ui::toTwips(x())), t(ui::toTwips(y())), t(ui::toTwips(width()) + look::kOuterFrameWidth),
-            t(ui::toTwips(height()) + look::kOuterFrameHeight)};
 }
 
 } // namespace screens

@@ -90,7 +90,6 @@ private:
     std::unique_ptr<RecordPreparation> preparation() const;
     void setWindowSize(std::optional<double> width, std::optional<double> height);
     void setHelpCaption(const QString& text);
-    std::array<qint16, 4> outerPlacement() const;
 
     // Figures and areas (Form4Figures.cpp).
     void showQuestion();

@@ -27,12 +27,6 @@ namespace screens {
 namespace {
 
 const QString kUnifyQuestion = QStringLiteral("すべての問題の個別秒（持秒）を、均一秒にします。よろしいですか。？");
-const QString kClearQuestion = QStringLiteral(
-    "作成中のデータを記録しなくていいですか｡全てのﾃﾞｰﾀが消えます｡新規作成目的でﾌｧｲﾙ名を変えた上で"
-    "実行すべきものです｡本当に消しますがよろしいですか｡？");
-const QString kLeaveQuestion = QStringLiteral(
-    "問題に変更があるのに、最後にファイル記録されていません。このまま、問題作成編集面を終了しますと、"
-    "加えた変更が記録されません｡良ければ、このまま、問題作成編集面を終了しますが、よろしいですか。？");
 const QString kShuffled = QStringLiteral("ｼｬﾌﾙ出題");
 const QString kInCreationOrder = QStringLiteral("作成順出題");
 const QString kMinimisedCaption = QStringLiteral("ｸﾞﾗﾌｨｯｸ問題編集");
@@ -194,7 +188,7 @@ void Form4::unifySeconds() {
 }
 
 void Form4::clearData() {
-    if (!dialogs_.askYesNo(kClearQuestion))
+    if (!dialogs_.askYesNo(editorboxes::kClearQuestion))
         return;
     list_.clearAll();
     showQuestion();
@@ -229,12 +223,12 @@ void Form4::setWindowSize(std::optional<double> width, std::optional<double> hei
 void Form4::setHelpCaption(const QString& text) { setWindowTitle(text); }
 
 bool Form4::leaveForFileSelection() {
-    if (list_.flags().contentChanged() && !dialogs_.askYesNo(kLeaveQuestion))
+    if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
         return false;
     d.set.Zokusei =
         QStringLiteral("g") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
     d.record.Hyojibyo = 0;
-    d.settings.Ichi[2] = outerPlacement();
+    d.settings.Ichi[2] = editorboxes::outerPlacement(*this);
     leaving_ = true;
     hide();
     emit backToFileSelection();
