@@ -12,6 +12,7 @@ bool drawGameWindow(const QString& directory);
 bool drawGraphicWindows(const QString& directory);
 bool drawHomeWindows(const QString& directory);
 bool drawEditorWindow(const QString& directory);
+bool drawGraphicEditorWindows(const QString& directory);
 
 // Writes what window shows once the pending events are handled, as directory/name.
 bool save(QWidget& window, const QString& directory, const char* name);

@@ -3,6 +3,7 @@
 //   norrel_screenshots home DIRECTORY      home.png, member.png
 //   norrel_screenshots editor DIRECTORY    editor.png
 //   norrel_screenshots graphic DIRECTORY   graphic-question.png, graphic-timeout.png, figure-view.png
+//   norrel_screenshots graphic-editor DIRECTORY   graphic-editor.png, image-editor.png
 // Run on a real (or virtual) X display, so that the windows are drawn with the installed fonts.
 #include "Screenshots.h"
 
@@ -33,8 +34,9 @@ bool save(QWidget& window, const QString& directory, const char* name) {
 
 int main(int argc, char** argv) {
     const QString which = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (which != u"game" && which != u"home" && which != u"editor" && which != u"graphic") {
-        std::fprintf(stderr, "usage: norrel_screenshots game|home|editor|graphic DIRECTORY\n");
+    if (which != u"game" && which != u"home" && which != u"editor" && which != u"graphic" &&
+        which != u"graphic-editor") {
+        std::fprintf(stderr, "usage: norrel_screenshots game|home|editor|graphic|graphic-editor DIRECTORY\n");
         return 2;
     }
     const QString directory =
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     const auto draw = which == u"game"      ? screenshots::drawGameWindow
                       : which == u"home"    ? screenshots::drawHomeWindows
                       : which == u"editor"  ? screenshots::drawEditorWindow
+                      : which == u"graphic-editor" ? screenshots::drawGraphicEditorWindows
                                             : screenshots::drawGraphicWindows;
     const bool drawn = draw(directory);
     // The fixtures that set the windows up report through GoogleTest.
