@@ -63,12 +63,14 @@ bool PictureBox::load(const QString& path) {
     error_.clear();
     picture_ = std::move(picture);
     resize(picture_.size());
+    drawn_ = QRect(QPoint(0, 0), canvasSize());
     clear();
     return true;
 }
 
 void PictureBox::setBackgroundColor(const QColor& colour) {
     background_ = colour;
+    drawn_ = QRect(QPoint(0, 0), canvasSize());
 }
 
 QSize PictureBox::canvasSize() const {
@@ -96,8 +98,27 @@ void PictureBox::followSize() {
 }
 
 void PictureBox::clear() {
-    canvas_ = blankCanvas();
-    update();
+    if (canvas_.size() != canvasSize()) {
+        canvas_ = blankCanvas();
+        drawn_ = QRegion();
+        update();
+        return;
+    }
+    QPainter painter(&canvas_);
+    for (const QRect& rect : drawn_) {
+        painter.fillRect(rect, background_);
+        if (!picture_.isNull())
+            painter.drawImage(rect.topLeft(), picture_, rect);
+    }
+    painter.end();
+    update(drawn_);
+    drawn_ = QRegion();
+}
+
+void PictureBox::drawnInto(const QRect& rect) {
+    const QRect inside = rect.intersected(QRect(QPoint(0, 0), canvas_.size()));
+    drawn_ += inside;
+    update(inside);
 }
 
 void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour) {
@@ -105,7 +126,7 @@ void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour) {
     QPainter painter(&canvas_);
     painter.setPen(colour);
     painter.drawLine(from, to);
-    update();
+    drawnInto(boxBetween(from, to).adjusted(-1, -1, 1, 1));
 }
 
 void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline, Qt::BrushStyle fillStyle,
@@ -119,14 +140,14 @@ void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline, 
     painter.setBrush(Qt::NoBrush);
     // A pen of one pixel strokes one pixel beyond the right and bottom edges of a QRect.
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    update();
+    drawnInto(box);
 }
 
 void PictureBox::fillBox(QPoint corner1, QPoint corner2, const QColor& colour) {
     followSize();
     QPainter painter(&canvas_);
     painter.fillRect(boxBetween(corner1, corner2), colour);
-    update();
+    drawnInto(boxBetween(corner1, corner2));
 }
 
 void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& colour) {
@@ -134,8 +155,9 @@ void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& col
     QPainter painter(&canvas_);
     painter.setFont(font());
     painter.setPen(colour);
-    painter.drawText(QRect(topLeft, canvas_.size()), Qt::AlignLeft | Qt::AlignTop, text);
-    update();
+    QRect bounds;
+    painter.drawText(QRect(topLeft, canvas_.size()), Qt::AlignLeft | Qt::AlignTop, text, &bounds);
+    drawnInto(bounds.adjusted(-1, -1, 1, 1));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

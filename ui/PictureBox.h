@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -60,9 +61,13 @@ private:
     QImage blankCanvas() const;
     // The retained image takes the widget's size, keeping what was drawn.
     void followSize();
+    // What was drawn into rect: kept for the next clear, which then restores only what was drawn
+    // (a large figure is not copied whole for every redraw), and repainted.
+    void drawnInto(const QRect& rect);
 
     QImage picture_;
     QImage canvas_;
+    QRegion drawn_; // drawn on since the last clear; all of it after a load or a new background
     QColor background_ = Qt::white;
     QString error_;
 };
