@@ -210,6 +210,7 @@ void Form4::load() {
     Command14->setText(letter == u'h' ? QStringLiteral("h") : QStringLiteral("g"));
     Label16->setText(letter == u'h' ? QStringLiteral(" お助けＧ ") : QStringLiteral(" ｸﾞﾗﾌｨｯｸ "));
     loadedFigure_ = -1;
+    handedOver_ = d.set.MonFile;
     core::LoadQuestionSet(d, dialogs_);
     QString code = d.set.Zokusei;
     if (code.size() == 2)

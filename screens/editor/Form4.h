@@ -106,6 +106,7 @@ private:
     QuestionList list_;
     DeclaredFigures figures_;
     FigureAreaEditor areas_;
+    QString handedOver_; // the set's file as the home window handed it over, which it reloads
     int zno_ = 0;
     int loadedFigure_ = -1;
     bool filling_ = false; // the boxes are being filled by the program, not typed into

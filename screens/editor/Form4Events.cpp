@@ -228,6 +228,7 @@ bool Form4::leaveForFileSelection() {
     d.set.Zokusei =
         QStringLiteral("g") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
     d.record.Hyojibyo = 0;
+    d.set.MonFile = handedOver_;
     d.settings.Ichi[2] = editorboxes::outerPlacement(*this);
     leaving_ = true;
     hide();
