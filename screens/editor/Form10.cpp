@@ -58,6 +58,7 @@ Form10::Form10(core::SharedData& data, core::Dialogs& dialogs, const QString& im
     buildControls();
     Text5->setText(imageFile);
     Label1->setText(areas);
+    Frame1->picture()->setVisible(!imageFile.isEmpty()); // no empty picture before one is chosen
     fillFileList();
     resize(ui::twips(kDesignWidth - look::kOuterFrameWidth), ui::twips(kDesignHeight - look::kOuterFrameHeight));
 }
