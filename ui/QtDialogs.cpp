@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -11,6 +12,11 @@ int showBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons b
             QMessageBox::StandardButton byDefault) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(byDefault);
+    // The buttons speak the program's language whatever translations are installed.
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("はい"));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(QStringLiteral("いいえ"));
     return box.exec();
 }
 

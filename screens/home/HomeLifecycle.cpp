@@ -76,7 +76,13 @@ void HomeWindow::startUpDisplay() {
 }
 
 void HomeWindow::Activation() {
+    const QStringList listed = File1;
     readFileList(); // an editor may have added or renamed sets
+    if (File1 != listed) {
+        // The rows must show what a click on them selects.
+        FillPage();
+        paintRow(SelRow_, !selectedName_.isEmpty() && listEntry(PageNo_ * 5 + SelRow_ - 1) == selectedName_);
+    }
     emit sideWindowsToClose();
     if (isMinimised())
         setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -9,6 +9,7 @@
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
+#include "support/WindowControls.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,15 +24,8 @@
 
 namespace {
 
-template <typename T = QWidget> T* child(const QObject* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using testing_support::child;
+using testing_support::click;
 
 // What a user's typing leaves in a box.
 void fill(QWidget* window, const char* name, const QString& text) {
@@ -86,9 +80,9 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
     EXPECT_EQ(controller->textEditor(), nullptr);
     ASSERT_TRUE(home.isVisible());
     EXPECT_EQ(controller->data().set.MonFile, oldSet) << "home reloads the set it had selected";
-    click(child<QPushButton>(&home, QStringLiteral("Command1"))); // 前頁 fills the page again
     EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label2_1"))->text(), u"animals.mon");
     EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label4_1"))->text(), u"動物の英語");
+    EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label2_2"))->text(), u"old.mon");
 
     dialogs.answers = {true};
     click(child<QLabel>(&home, QStringLiteral("Label5_1")));

@@ -8,6 +8,7 @@
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
+#include "support/WindowControls.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,15 +40,8 @@ void writeColourSet(const QString& path) {
     testing_support::writeTextSet(path, QStringLiteral("いろいろな色"), QStringLiteral("色"), kColours);
 }
 
-template <typename T = QWidget> T* child(const QObject* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using testing_support::child;
+using testing_support::click;
 
 TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     testing_support::ensureWidgetApplication();

@@ -9,12 +9,15 @@
 
 namespace {
 
-// Presses a button of the message box as soon as its modal loop runs, and notes its text.
-void pressWhenShown(QMessageBox::StandardButton which, QString* shownText) {
-    QTimer::singleShot(0, [which, shownText] {
+// Presses a button of the message box as soon as its modal loop runs, and notes its text and the
+// pressed button's caption.
+void pressWhenShown(QMessageBox::StandardButton which, QString* shownText, QString* caption = nullptr) {
+    QTimer::singleShot(0, [which, shownText, caption] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         *shownText = box->text();
+        if (caption)
+            *caption = box->button(which)->text();
         box->button(which)->click();
     });
 }
@@ -24,12 +27,16 @@ TEST(QtDialogs, AnswersWithTheButtonPressed) {
     ui::QtDialogs dialogs;
     QString shown;
 
-    pressWhenShown(QMessageBox::Yes, &shown);
+    QString caption;
+
+    pressWhenShown(QMessageBox::Yes, &shown, &caption);
     EXPECT_TRUE(dialogs.askYesNo("本当に消しますがよろしいですか｡？"));
     EXPECT_EQ(shown, "本当に消しますがよろしいですか｡？");
+    EXPECT_EQ(caption, "はい");
 
-    pressWhenShown(QMessageBox::No, &shown);
+    pressWhenShown(QMessageBox::No, &shown, &caption);
     EXPECT_FALSE(dialogs.askYesNo("よろしいですか。"));
+    EXPECT_EQ(caption, "いいえ");
 
     pressWhenShown(QMessageBox::Ok, &shown);
     dialogs.message("図形ファイルの読み込みに失敗しました。");

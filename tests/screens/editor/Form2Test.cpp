@@ -1,13 +1,13 @@
 // The text question editor through its real widgets, offscreen, with the set and the ranking file
 // on disk.
 #include "screens/editor/Form2.h"
+#include "support/FileLines.h"
 #include "support/LaidOutText.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
 
-#include "core/Cp932.h"
 #include "core/SettingsFile.h"
 #include "ui/Twips.h"
 
@@ -28,19 +28,10 @@
 #include <memory>
 
 using namespace screens;
+using testing_support::linesOf;
 using testing_support::ScriptedDialogs;
 
 namespace {
-
-QStringList linesOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = core::cp932::decode(f.readAll());
-    if (text.endsWith(QStringLiteral("\r\n")))
-        text.chop(2);
-    return text.split(QStringLiteral("\r\n"));
-}
 
 // Types the text one character at a time, as key presses carrying the character (QTest's key
 // clicks take ASCII only).
@@ -388,6 +379,38 @@ TEST_F(Form2Test, HelpLineFollowsTheControlsAndCanBeHidden) {
     EXPECT_EQ(withHelp - editor->height(), ui::twips(4875 - 4560));
     child<QAction>(QStringLiteral("HelpC"))->trigger();
     EXPECT_EQ(editor->height(), withHelp);
+}
+
+TEST_F(Form2Test, WordListsReplaceTheQuestionsAndAreWrittenBack) {
+    open();
+    const QString list = dir.filePath(QStringLiteral("list.csv"));
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"犬, いぬ\",dog,15\n猫,cat\n");
+    f.close();
+    dialogs.answers = {false};
+    EXPECT_FALSE(editor->importList(list)) << "the questions there are kept on No";
+    EXPECT_EQ(d.set.Nmax, 3);
+    dialogs.answers = {true};
+    ASSERT_TRUE(editor->importList(list));
+    EXPECT_EQ(d.set.Nmax, 2);
+    EXPECT_EQ(questionBox()->toPlainText(), u"犬, いぬ");
+    EXPECT_EQ(d.set.Mochibyo[1], 15);
+    EXPECT_EQ(d.set.Mochibyo[2], 30) << "the uniform seconds";
+    EXPECT_TRUE(editor->list().flags().contentChanged());
+
+    ASSERT_TRUE(editor->exportList(dir.filePath(QStringLiteral("out.csv"))));
+    QFile out(dir.filePath(QStringLiteral("out.csv")));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("\"犬, いぬ\",dog,15\r\n猫,cat,30\r\n"));
+
+    f.open(QIODevice::WriteOnly);
+    f.write("犬,dog😀\n");
+    f.close();
+    EXPECT_FALSE(editor->importList(list));
+    EXPECT_TRUE(dialogs.messages.last().contains(u"line 1, column 2"))
+        << dialogs.messages.last().toStdString();
+    EXPECT_EQ(d.set.Nmax, 2);
 }
 
 } // namespace

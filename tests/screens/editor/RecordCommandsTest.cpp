@@ -1,8 +1,8 @@
 #include "screens/editor/RecordCommands.h"
+#include "support/FileLines.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
-#include "core/Cp932.h"
 #include "core/QuestionSetFile.h"
 #include "core/SettingsFile.h"
 
@@ -12,19 +12,10 @@
 #include <QTemporaryDir>
 
 using namespace screens;
+using testing_support::linesOf;
 using testing_support::ScriptedDialogs;
 
 namespace {
-
-QStringList linesOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = core::cp932::decode(f.readAll());
-    if (text.endsWith(QStringLiteral("\r\n")))
-        text.chop(2);
-    return text.split(QStringLiteral("\r\n"));
-}
 
 class RecordCommandsTest : public ::testing::Test {
 protected:
@@ -55,6 +46,7 @@ protected:
     }
     TextRecordPreparation textPreparation() const { return TextRecordPreparation(boxes, {1, 2, 3, 4}); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    void expectFailedRecordKeepsEverything();
 
     QTemporaryDir dir;
     core::SharedData d;
@@ -149,12 +141,13 @@ TEST_F(RecordCommandsTest, BestClearComputesWithTheDisplaySeconds) {
     EXPECT_EQ(d.record.Hyojibyo, 0) << "the ranking-only write sets it back";
 }
 
-TEST_F(RecordCommandsTest, TextTheFileCannotHoldKeepsTheOldFileAndTheFlags) {
-    ASSERT_TRUE(recordQuestionSet(d, dialogs, flags, textPreparation()));
+// Records a changed set that cannot be written: the command must say so and keep the old file
+// and the flags.
+void RecordCommandsTest::expectFailedRecordKeepsEverything() {
     const QStringList before = linesOf(path(QStringLiteral("mon.mon")));
-    d.set.Kaito[2] = QStringLiteral("笑顔😀");
     flags.markContentChanged();
     flags.countSettingChange();
+    dialogs.messages.clear();
     EXPECT_FALSE(recordQuestionSet(d, dialogs, flags, textPreparation()));
     EXPECT_EQ(flags.value(), 1001);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -162,21 +155,19 @@ TEST_F(RecordCommandsTest, TextTheFileCannotHoldKeepsTheOldFileAndTheFlags) {
     EXPECT_EQ(linesOf(path(QStringLiteral("mon.mon"))), before);
 }
 
+TEST_F(RecordCommandsTest, TextTheFileCannotHoldKeepsTheOldFileAndTheFlags) {
+    ASSERT_TRUE(recordQuestionSet(d, dialogs, flags, textPreparation()));
+    d.set.Kaito[2] = QStringLiteral("笑顔😀");
+    expectFailedRecordKeepsEverything();
+}
+
 TEST_F(RecordCommandsTest, AFailedWriteKeepsTheOldFileAndTheFlags) {
     ASSERT_TRUE(recordQuestionSet(d, dialogs, flags, textPreparation()));
-    const QStringList before = linesOf(path(QStringLiteral("mon.mon")));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     if (QFile(path(QStringLiteral("probe"))).open(QIODevice::WriteOnly))
         GTEST_SKIP() << "the directory stays writable (running as root)";
-
     d.set.Mondai[1] = QStringLiteral("書き換えた問");
-    flags.markContentChanged();
-    flags.countSettingChange();
-    EXPECT_FALSE(recordQuestionSet(d, dialogs, flags, textPreparation()));
-    EXPECT_EQ(flags.value(), 1001);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(u"mon.mon")) << dialogs.messages[0].toStdString();
-    EXPECT_EQ(linesOf(path(QStringLiteral("mon.mon"))), before);
+    expectFailedRecordKeepsEverything();
 
     EXPECT_FALSE(rewriteClassRows(d, dialogs, flags, textPreparation()));
     EXPECT_EQ(flags.value(), 1001);
