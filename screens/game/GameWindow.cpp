@@ -115,19 +115,16 @@ void GameWindow::buildMeterBars(QWidget* parent) {
         look::setColours(Label3[i], kIncreaseColours[i], look::kBlack);
         Label4[i] = look::label(parent, elementName("Label4", i), QString(), look::kScaleCaptionSize);
         look::setColours(Label4[i], kDecreaseColours[i], look::kBlack);
-        for (QLabel* bar : {Label3[i], Label4[i]}) {
-            look::place(bar, 0, look::kMeterRows[i].top, 1, look::kMeterRows[i].height);
-            watch(bar, true);
-        }
+        watch(Label3[i], true);
+        watch(Label4[i], true);
     }
     Label3[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label4[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Label4c = look::label(parent, QStringLiteral("Label4c"), QStringLiteral("●"), look::kZeroMarkSize);
-    look::place(Label4c, look::kZeroMarkDesignLeft, look::kZeroMarkTop, look::kZeroMarkWidth,
-                look::kZeroMarkHeight);
     look::setColours(Label4c, std::nullopt, look::kWhite);
     watch(Label4c, true);
+    placeMeterBarsAtDesign();
 
     Label8 = look::label(parent, QStringLiteral("Label8"), QStringLiteral("解答結果"), 7.8);
     look::place(Label8, 120, 6120, 9255, 255);
@@ -221,8 +218,20 @@ void GameWindow::watch(QWidget* control, bool tracksMouse) {
     control->setMouseTracking(tracksMouse);
 }
 
-// The part of the load both windows do: the fonts, the saved placements, a fresh window state.
+// Until a game is prepared the bars are a line at the left and the zero mark is in the middle.
+void GameWindow::placeMeterBarsAtDesign() {
+    for (int i = 0; i < 3; ++i)
+        for (QLabel* bar : {Label3[i], Label4[i]})
+            look::place(bar, 0, look::kMeterRows[i].top, 1, look::kMeterRows[i].height);
+    Label3[0]->clear();
+    Label4[0]->clear();
+    look::place(Label4c, look::kZeroMarkDesignLeft, look::kZeroMarkTop, look::kZeroMarkWidth,
+                look::kZeroMarkHeight);
+}
+
+// The part of the load both windows do: the saved placements and a fresh window state.
 void GameWindow::loadShared() {
+    placeMeterBarsAtDesign();
     restoreGamePlacement();
     restoreFigurePlacement();
     stopTimers();

@@ -170,6 +170,7 @@ private:
     void buildMeterFrame(QWidget* parent);
     void buildReviewPanel(QWidget* parent);
     void buildMeterBars(QWidget* parent);
+    void placeMeterBarsAtDesign();
     void restoreFigurePlacement();
 
     bool handleMouse(QObject* watched, QEvent* event);
