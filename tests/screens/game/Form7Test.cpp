@@ -118,7 +118,7 @@ TEST(Form7, ReturnToFileSelectionHidesAndTheNextShowingStartsAfresh) {
     EXPECT_FALSE(g.timer()->isActive());
     g.form->show();
     EXPECT_EQ(g.form->engine().phase(), screens::GamePhase::Loaded);
-    EXPECT_EQ(g.label("Label3_1")->width(), 1); // the meters of the last game are gone
+    EXPECT_EQ(g.label("Label3_1")->width(), 0); // the meters of the last game are gone (1 twip)
     EXPECT_EQ(g.child<QPlainTextEdit>("Text1")->toPlainText(),
               QStringLiteral("［出題準備］を押してから［スタート］して下さい"));
 }
