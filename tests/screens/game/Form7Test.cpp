@@ -109,7 +109,8 @@ TEST(Form7, DamagedFigureIsReportedAndTheGameGoesOn) {
 TEST(Form7, ReturnToFileSelectionHidesAndTheNextShowingStartsAfresh) {
     Form7Game g;
     g.startGame();
-    ASSERT_GT(g.label("Label4_1")->width(), 0); // this question's decrease
+    g.ticks(2);
+    ASSERT_GT(g.label("Label4_2")->width(), 0); // this question's decrease
     QString caption;
     QObject::connect(g.form.get(), &screens::GameWindow::backToFileSelection,
                      [&](const QString& c) { caption = c; });
@@ -119,7 +120,7 @@ TEST(Form7, ReturnToFileSelectionHidesAndTheNextShowingStartsAfresh) {
     EXPECT_FALSE(g.timer()->isActive());
     g.form->show();
     EXPECT_EQ(g.form->engine().phase(), screens::GamePhase::Loaded);
-    EXPECT_EQ(g.label("Label4_1")->width(), 0); // the meters of the last game are gone (1 twip)
+    EXPECT_EQ(g.label("Label4_2")->width(), 0); // the meters of the last game are gone (1 twip)
     EXPECT_EQ(g.child<QPlainTextEdit>("Text1")->toPlainText(),
               QStringLiteral("［出題準備］を押してから［スタート］して下さい"));
 }
