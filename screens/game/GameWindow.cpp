@@ -58,6 +58,7 @@ void GameWindow::buildSharedControls(QWidget* top, QWidget* board, QWidget* clie
     Text1->setFont(ui::oldFont(look::kAnswerFont, 16.8));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFocusPolicy(Qt::ClickFocus); // the keys of the game reach the window, not the box
 
     countHeading_ = look::label(top, QString::fromLatin1(names_.countHeading), names_.countHeadingText, 7.8);
     look::place(countHeading_, 0, 0, 1092, 252);
@@ -97,6 +98,10 @@ void GameWindow::buildSharedControls(QWidget* top, QWidget* board, QWidget* clie
     look::setColours(Text3, look::kWindowBack, look::kYellow);
     Text3->hide();
     watch(Text3, false);
+    // The boxes take the focus only when clicked: focus handed on from a control that is hidden
+    // or disabled (Command17 at the end of a game, Text2 at ＯＫ) would otherwise land in them.
+    Text2->setFocusPolicy(Qt::ClickFocus);
+    Text3->setFocusPolicy(Qt::ClickFocus);
 
     buildMeterBars(client);
 
@@ -209,8 +214,10 @@ void GameWindow::addSharedMenu() {
     awase480 = addMenuItem("awase480", QStringLiteral("480"));
 }
 
-void GameWindow::addFontMenuItem() {
+void GameWindow::addFontAndMuteMenuItems() {
     fontCommand_ = addMenuItem(names_.fontCommand, QStringLiteral("Font選択"));
+    mute = addMenuItem("mute", QString());
+    showMuteCaption();
 }
 
 void GameWindow::watch(QWidget* control, bool tracksMouse) {
