@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -123,6 +124,37 @@ TEST(Form7, ReturnToFileSelectionHidesAndTheNextShowingStartsAfresh) {
     EXPECT_EQ(g.label("Label4_2")->width(), 0); // the meters of the last game are gone (1 twip)
     EXPECT_EQ(g.child<QPlainTextEdit>("Text1")->toPlainText(),
               QStringLiteral("［出題準備］を押してから［スタート］して下さい"));
+}
+
+// Space goes on as in the text game; a digit presses the marker of that number.
+TEST(Form7, PlaysByKeyboard) {
+    Form7Game g;
+    g.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.form.get()));
+    const auto press = [&](Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : g.form.get(), key);
+    };
+    press(Qt::Key_Space); // 出題準備
+    press(Qt::Key_Space); // スタート
+    ASSERT_EQ(g.form->engine().phase(), screens::GamePhase::Asking);
+    // On to a question whose choices are numbered markers.
+    const auto rightMarker = [&]() -> int {
+        const auto areas = g.areasOf(g.asked());
+        for (int i = 0; i < ui::FigureView::kMarkerCount; ++i) {
+            const QPoint corner = g.figure().encodedPoint(g.figure().marker(i)->pos());
+            if (g.figure().marker(i)->isVisible() && core::hitsAnyArea(areas, corner.x(), corner.y()))
+                return i + 1;
+        }
+        return 0;
+    };
+    while (g.form->engine().phase() == screens::GamePhase::Asking && rightMarker() == 0)
+        g.clickRight();
+    const int number = rightMarker();
+    ASSERT_GT(number, 0);
+    const int before = g.state().Toi;
+    press(static_cast<Qt::Key>(Qt::Key_0 + number));
+    EXPECT_EQ(g.state().Toi, before + 1);
 }
 
 } // namespace
