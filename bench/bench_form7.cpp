@@ -2,6 +2,7 @@
 // a click on the figure judged and the window repainted (a miss, and a hit that draws the answer
 // and shows the next question), and a figure read into the figure view.
 #include "BenchSupport.h"
+#include "WindowBenchMain.h"
 
 #include "screens/game/Form7.h"
 #include "ui/FigureView.h"
@@ -147,14 +148,5 @@ BENCHMARK(LoadLargeFigure)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWindowBenchmarks(argc, argv);
 }
