@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -87,6 +88,26 @@ TEST(Form7, FillColourAndStyleLabels) {
     EXPECT_EQ(g.figure().fillStyle(), Qt::SolidPattern);
     QTest::mouseClick(g.label("Label11"), Qt::LeftButton);
     EXPECT_EQ(g.text("Label11"), QStringLiteral("網"));
+}
+
+// W, H and WH fit the window to the figure: 440 twips wider, 2985 higher.
+TEST(Form7, SizeCommandsFitTheWindowToTheFigure) {
+    struct Case {
+        const char* command;
+        bool width;
+        bool height;
+    };
+    for (const Case& c :
+         {Case{"awaseW", true, false}, Case{"awaseH", false, true}, Case{"awaseWH", true, true}}) {
+        Form7Game g;
+        const screens::Placement before = g.form->placement();
+        const QSize figure = g.figure().figureSize();
+        qobject_cast<QAction*>(g.child<QObject>(QString::fromLatin1(c.command)))->trigger();
+        const screens::Placement after = g.form->placement();
+        EXPECT_NEAR(after.width, c.width ? ui::toTwips(figure.width()) + 440 : before.width, 15) << c.command;
+        EXPECT_NEAR(after.height, c.height ? ui::toTwips(figure.height()) + 2985 : before.height, 15)
+            << c.command;
+    }
 }
 
 TEST(Form7, ResizeLoadsTheFigureAgainAtTheTopLeft) {
