@@ -2,6 +2,7 @@
 // offscreen platform: one tick (the engine's step, the rendering of its view and a synchronous
 // repaint of the whole window), and the window made and shown from a loaded set until painted.
 #include "BenchSupport.h"
+#include "WindowBenchMain.h"
 
 #include "screens/game/Form1.h"
 #include "ui/Fonts.h"
@@ -92,14 +93,5 @@ BENCHMARK(ShowFromLoadedSet)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWindowBenchmarks(argc, argv);
 }

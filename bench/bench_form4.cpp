@@ -3,12 +3,11 @@
 // store and the redraw of all areas) and the window repainted; and 再表示 (a redraw with centring of
 // a question with twelve areas and masks) with its repaint.
 #include "BenchSupport.h"
+#include "WindowBenchMain.h"
 
 #include "screens/editor/Form4.h"
-#include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
@@ -101,14 +100,5 @@ BENCHMARK(RedrawCentredWithRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWindowBenchmarks(argc, argv);
 }

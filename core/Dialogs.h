@@ -12,6 +12,10 @@ public:
     virtual void message(const QString& text) = 0;
     virtual bool askYesNo(const QString& text) = 0;
     virtual void beep() = 0;
+
+    // The beeps can be muted from the game's menu; the choice is kept for the next start.
+    virtual bool beepsMuted() const { return false; }
+    virtual void setBeepsMuted(bool) {}
 };
 
 } // namespace core

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-multimedia-dev
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk

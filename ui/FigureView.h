@@ -4,7 +4,9 @@
 #include "ui/PictureBox.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFrame>
+#include <QHash>
 #include <array>
 #include <vector>
 
@@ -34,7 +36,9 @@ public:
 
     // Loads a bitmap, DIB or icon file: the picture takes its size, the scroll ranges follow the
     // viewport, and the picture goes to the viewport's top-left corner with no drawing on it. On
-    // failure nothing changes and errorString() says why.
+    // failure nothing changes and errorString() says why. A file read before and not changed
+    // since (same time and size) is taken from memory, so a game that goes back and forth
+    // between its figures reads each once.
     bool loadFigure(const QString& path);
     QString errorString() const { return picture_->errorString(); }
     bool hasFigure() const { return !picture_->pictureSize().isEmpty(); }
@@ -108,6 +112,13 @@ private:
     QScrollBar* vertical_;
     std::array<QLabel*, kMarkerCount> markers_{};
     int barThickness_;
+    struct ReadFigure {
+        QDateTime modified;
+        qint64 size = 0;
+        QImage picture;
+    };
+    QHash<QString, ReadFigure> readFigures_; // by absolute path
+    qint64 readFigureBytes_ = 0;
     std::vector<core::FigureArea> areas_;
     QColor fillColour_;
     Qt::BrushStyle fillStyle_ = Qt::DiagCrossPattern;

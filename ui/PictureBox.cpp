@@ -61,11 +61,18 @@ bool PictureBox::load(const QString& path) {
         return false;
     }
     error_.clear();
-    picture_ = std::move(picture);
-    resize(picture_.size());
-    drawn_ = QRect(QPoint(0, 0), canvasSize());
-    clear();
+    // Kept in the canvas's own format, so that a canvas of the picture's size can share it
+    // until something is drawn (clearing is then free).
+    setPicture(picture.hasAlphaChannel() ? picture : picture.convertToFormat(QImage::Format_RGB32));
     return true;
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    canvas_ = blankCanvas(picture_.size()); // before the resize, which then keeps it as it is
+    drawn_ = QRegion();
+    resize(picture_.size());
+    update();
 }
 
 void PictureBox::setBackgroundColor(const QColor& colour) {
@@ -77,8 +84,10 @@ QSize PictureBox::canvasSize() const {
     return size().expandedTo(QSize(1, 1)); // a QImage needs at least one pixel
 }
 
-QImage PictureBox::blankCanvas() const {
-    QImage canvas(canvasSize(), QImage::Format_RGB32);
+QImage PictureBox::blankCanvas(QSize size) const {
+    if (size == picture_.size() && picture_.format() == QImage::Format_RGB32)
+        return picture_;
+    QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canvas.fill(background_);
     if (!picture_.isNull()) {
         QPainter painter(&canvas);
@@ -98,7 +107,10 @@ void PictureBox::followSize() {
 }
 
 void PictureBox::clear() {
-    if (canvas_.size() != canvasSize()) {
+    // A canvas that still shares the picture has nothing drawn on it; one of another size is made
+    // anew. Otherwise only what was drawn is put back, in place, so that a large figure is not
+    // copied whole when it is drawn on again.
+    if (canvas_.size() != canvasSize() || !canvas_.isDetached()) {
         canvas_ = blankCanvas();
         drawn_ = QRegion();
         update();

@@ -22,6 +22,9 @@ public:
     // drawing. On failure nothing changes and errorString() says why.
     bool load(const QString& path);
     QString errorString() const { return error_; }
+    // Shows a picture already read (as picture() gave it), like a load of its file.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
 
     // Size of the loaded picture; empty when none is loaded.
     QSize pictureSize() const { return picture_.size(); }
@@ -57,8 +60,9 @@ protected:
 
 private:
     QSize canvasSize() const;
-    // The background with the loaded picture, at the widget's size.
-    QImage blankCanvas() const;
+    // The background with the loaded picture, at the given size (the widget's by default).
+    QImage blankCanvas() const { return blankCanvas(canvasSize()); }
+    QImage blankCanvas(QSize size) const;
     // The retained image takes the widget's size, keeping what was drawn.
     void followSize();
     // What was drawn into rect: kept for the next clear, which then restores only what was drawn

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace ui {
@@ -22,7 +23,8 @@ int showBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons b
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
+QtDialogs::QtDialogs(QWidget* parent, core::PreferencesFile preferences)
+    : parent_(parent), beeps_(std::move(preferences)) {}
 
 void QtDialogs::message(const QString& text) {
     showBox(parent_, text, QMessageBox::Ok, QMessageBox::Ok);
@@ -33,7 +35,25 @@ bool QtDialogs::askYesNo(const QString& text) {
 }
 
 void QtDialogs::beep() {
-    QApplication::beep();
+    beeps_.beep();
+}
+
+bool QtDialogs::beepsMuted() const {
+    return beeps_.muted();
+}
+
+void QtDialogs::setBeepsMuted(bool muted) {
+    if (beeps_.setMuted(muted))
+        return;
+    const QString path = QDir::toNativeSeparators(beeps_.preferences().path());
+    message(
+        beeps_.preferences().readable()
+            ? QStringLiteral(
+                  "設定ファイル %1 に書き込めません。消音の設定はこのプログラムの終了まで有効です。")
+                  .arg(path)
+            : QStringLiteral("設定ファイル %1 "
+                             "が読めないため、書き換えません。消音の設定はこのプログラムの終了まで有効です。")
+                  .arg(path));
 }
 
 } // namespace ui

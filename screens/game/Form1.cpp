@@ -32,6 +32,10 @@ const GameWindow::Names kNames{
     QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸでFont設定。／が、ﾌｫﾝﾄによっては表示の遅れ･乱れ･非表示に注意！"),
 };
 
+const QString kKeyHelp =
+    QStringLiteral("キー操作：1～9＝選択肢（左上から横に順に）　スペース・リターン＝出題準備・"
+                   "スタート・パス・確認ＧＯ・ＯＫ　Esc＝ﾌｧｲﾙ選択");
+
 QString elementName(const char* arrayName, int index) {
     return QString::fromLatin1(arrayName) + u'_' + QString::number(index);
 }
@@ -48,9 +52,10 @@ Form1::Form1(core::SharedData& data, core::Dialogs& dialogs, GameEngine::RandomS
     buildControls();
     addMenuItem("dd1", QStringLiteral("------"));
     addSharedMenu();
-    addFontMenuItem();
+    addFontAndMuteMenuItems();
     wireSharedCommands();
     wireCommands();
+    buildKeys();
     load();
 }
 
@@ -101,6 +106,17 @@ void Form1::wireCommands() {
     connect(flashTimer_, &QTimer::timeout, this, &Form1::endAnswerFlash);
 }
 
+// The buttons are numbered down the columns; the keys count along the rows, as the grid is read.
+void Form1::answerByKey(int number) {
+    const int rows = d.set.Tate;
+    const int columns = d.set.Yoko;
+    if (rows < 1 || columns < 1 || number > engine_.blockSize())
+        return;
+    const int row = (number - 1) / columns;
+    const int column = (number - 1) % columns;
+    Command1[column * rows + row + 1]->click();
+}
+
 bool Form1::isQuestionCommand(const QObject* watched) const {
     return GameWindow::isQuestionCommand(watched) ||
            watched->objectName().startsWith(QStringLiteral("Command1_"));
@@ -123,6 +139,7 @@ void Form1::load() {
     layOutGrid(0);
     flashingButton_ = 0;
     render();
+    setWindowTitle(kKeyHelp);
 }
 
 std::vector<QWidget*> Form1::chosenFontControls() const {
@@ -169,7 +186,8 @@ void Form1::layOutOnResize() {
 }
 
 // Captions, state and the fitted font of each answer button. A button without a text to fit
-// takes the height rule alone.
+// takes the height rule alone; no caption is larger than its button shows whole. A button is
+// fitted again only when its caption, size or font name changed, so that a tick measures nothing.
 void Form1::renderBoard() {
     using namespace render_helpers;
     const GameView& v = engine_.view();
@@ -184,13 +202,17 @@ void Form1::renderBoard() {
             setShown(button, shown.visible);
         if (!shown.visible)
             continue;
+        const FittedCaption wanted{shown.caption, buttonTwips_[k], button->font().family()};
+        if (fittedCaptions_[k] == wanted)
+            continue;
         const double size =
             ui::answerFontSize(shown.fitText, buttonTwips_[k].width(), buttonTwips_[k].height());
-        if (size > 0 && button->font().pointSizeF() != size) {
+        if (size > 0) {
             QFont font = button->font();
-            font.setPointSizeF(size);
+            font.setPointSizeF(ui::sizeShowingWhole(button, shown.caption, size));
             button->setFont(font);
         }
+        fittedCaptions_[k] = wanted;
     }
     if (engine_.takeFlashRequest())
         startAnswerFlash();

@@ -14,7 +14,7 @@ namespace screens {
 // The text game window: the shared game controls at the top and the answer grid Frame1 with the
 // buttons Command1_1..Command1_81 below (Command1_0 is never shown). A time-out flashes the right
 // answer through the single-shot QTimer AnswerFlash. The menu bar's actions are dd1, g13, g_end,
-// awase400, awase480 and Fontload. The window is deleted when it is left.
+// awase400, awase480, Fontload and mute. The window is deleted when it is left.
 class Form1 : public GameWindow {
     Q_OBJECT
 
@@ -36,6 +36,7 @@ protected:
     void load() override;
     std::vector<QWidget*> chosenFontControls() const override;
     bool isQuestionCommand(const QObject* watched) const override;
+    void answerByKey(int number) override;
     void stopOwnTimers() override;
 
 private:
@@ -49,9 +50,18 @@ private:
     std::array<QPushButton*, kButtonSlots> Command1{};
     QTimer* flashTimer_ = nullptr;
 
+    // What an answer button's font was last fitted to.
+    struct FittedCaption {
+        QString caption;
+        QSizeF twips;
+        QString family;
+        bool operator==(const FittedCaption&) const = default;
+    };
+
     QSizeF frame1Twips_;                // Frame1's size as the layout computed it
     ButtonArray<QSizeF> buttonTwips_{}; // each answer button's size as computed
-    int flashingButton_ = 0;            // the right answer hidden by the time-out flash
+    ButtonArray<FittedCaption> fittedCaptions_{};
+    int flashingButton_ = 0; // the right answer hidden by the time-out flash
 };
 
 } // namespace screens

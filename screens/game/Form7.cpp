@@ -50,6 +50,7 @@ Form7::Form7(core::SharedData& data, core::Dialogs& dialogs, GameEngine::RandomS
     buildMenu();
     wireSharedCommands();
     wireCommands();
+    buildKeys();
     load();
 }
 
@@ -93,7 +94,7 @@ void Form7::buildMenu() {
     QAction* awaseW = addMenuItem("awaseW", QStringLiteral("W"));
     QAction* awaseH = addMenuItem("awaseH", QStringLiteral("H"));
     QAction* awaseWH = addMenuItem("awaseWH", QStringLiteral("WH"));
-    addFontMenuItem();
+    addFontAndMuteMenuItems();
     connect(awaseW, &QAction::triggered, this, [this] { fitToFigure(true, false); });
     connect(awaseH, &QAction::triggered, this, [this] { fitToFigure(false, true); });
     connect(awaseWH, &QAction::triggered, this, [this] { fitToFigure(true, true); });
@@ -139,6 +140,14 @@ void Form7::renderBoard() {
         Frame2->setViewportColour(ui::vbColor(v.Frame1BackColor));
     render_helpers::setShown(Label10, v.fillLabelsVisible);
     render_helpers::setShown(Label11, v.fillLabelsVisible);
+}
+
+void Form7::answerByKey(int number) {
+    const QLabel* marker = Frame2->marker(number - 1);
+    if (!marker->isVisible())
+        return;
+    rememberQuestionAtPress();
+    pressFigure(marker->pos());
 }
 
 std::vector<QWidget*> Form7::chosenFontControls() const {

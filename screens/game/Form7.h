@@ -32,6 +32,8 @@ protected:
     void layOutOnResize() override;
     void load() override;
     std::vector<QWidget*> chosenFontControls() const override;
+    // The keys 1 to 9 press the marker of that number, where the question shows one.
+    void answerByKey(int number) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

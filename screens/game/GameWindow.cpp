@@ -58,6 +58,7 @@ void GameWindow::buildSharedControls(QWidget* top, QWidget* board, QWidget* clie
     Text1->setFont(ui::oldFont(look::kAnswerFont, 16.8));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFocusPolicy(Qt::ClickFocus); // the keys of the game reach the window, not the box
 
     countHeading_ = look::label(top, QString::fromLatin1(names_.countHeading), names_.countHeadingText, 7.8);
     look::place(countHeading_, 0, 0, 1092, 252);
@@ -97,6 +98,10 @@ void GameWindow::buildSharedControls(QWidget* top, QWidget* board, QWidget* clie
     look::setColours(Text3, look::kWindowBack, look::kYellow);
     Text3->hide();
     watch(Text3, false);
+    // The boxes take the focus only when clicked: focus handed on from a control that is hidden
+    // or disabled (Command17 at the end of a game, Text2 at ＯＫ) would otherwise land in them.
+    Text2->setFocusPolicy(Qt::ClickFocus);
+    Text3->setFocusPolicy(Qt::ClickFocus);
 
     buildMeterBars(client);
 
@@ -115,19 +120,16 @@ void GameWindow::buildMeterBars(QWidget* parent) {
         look::setColours(Label3[i], kIncreaseColours[i], look::kBlack);
         Label4[i] = look::label(parent, elementName("Label4", i), QString(), look::kScaleCaptionSize);
         look::setColours(Label4[i], kDecreaseColours[i], look::kBlack);
-        for (QLabel* bar : {Label3[i], Label4[i]}) {
-            look::place(bar, 0, look::kMeterRows[i].top, 1, look::kMeterRows[i].height);
-            watch(bar, true);
-        }
+        watch(Label3[i], true);
+        watch(Label4[i], true);
     }
     Label3[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label4[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Label4c = look::label(parent, QStringLiteral("Label4c"), QStringLiteral("●"), look::kZeroMarkSize);
-    look::place(Label4c, look::kZeroMarkDesignLeft, look::kZeroMarkTop, look::kZeroMarkWidth,
-                look::kZeroMarkHeight);
     look::setColours(Label4c, std::nullopt, look::kWhite);
     watch(Label4c, true);
+    placeMeterBarsAtDesign();
 
     Label8 = look::label(parent, QStringLiteral("Label8"), QStringLiteral("解答結果"), 7.8);
     look::place(Label8, 120, 6120, 9255, 255);
@@ -212,8 +214,10 @@ void GameWindow::addSharedMenu() {
     awase480 = addMenuItem("awase480", QStringLiteral("480"));
 }
 
-void GameWindow::addFontMenuItem() {
+void GameWindow::addFontAndMuteMenuItems() {
     fontCommand_ = addMenuItem(names_.fontCommand, QStringLiteral("Font選択"));
+    mute = addMenuItem("mute", QString());
+    showMuteCaption();
 }
 
 void GameWindow::watch(QWidget* control, bool tracksMouse) {
@@ -221,8 +225,20 @@ void GameWindow::watch(QWidget* control, bool tracksMouse) {
     control->setMouseTracking(tracksMouse);
 }
 
-// The part of the load both windows do: the fonts, the saved placements, a fresh window state.
+// Until a game is prepared the bars are a line at the left and the zero mark is in the middle.
+void GameWindow::placeMeterBarsAtDesign() {
+    for (int i = 0; i < 3; ++i)
+        for (QLabel* bar : {Label3[i], Label4[i]})
+            look::place(bar, 0, look::kMeterRows[i].top, 1, look::kMeterRows[i].height);
+    Label3[0]->clear();
+    Label4[0]->clear();
+    look::place(Label4c, look::kZeroMarkDesignLeft, look::kZeroMarkTop, look::kZeroMarkWidth,
+                look::kZeroMarkHeight);
+}
+
+// The part of the load both windows do: the saved placements and a fresh window state.
 void GameWindow::loadShared() {
+    placeMeterBarsAtDesign();
     restoreGamePlacement();
     restoreFigurePlacement();
     stopTimers();

@@ -92,7 +92,8 @@ protected:
     void buildSharedControls(QWidget* top, QWidget* board, QWidget* client);
     QAction* addMenuItem(const char* name, const QString& caption);
     void addSharedMenu();
-    void addFontMenuItem();
+    // 「Font選択」 and the entry that switches the beeps off and on.
+    void addFontAndMuteMenuItems();
     void wireSharedCommands();
     // Controls with a help text follow the mouse; the others are only watched for clicks, focus and keys.
     void watch(QWidget* control, bool tracksMouse);
@@ -112,6 +113,11 @@ protected:
     virtual void layOutOnResize() = 0;
     // The window's load (the engine's initialisation included).
     virtual void load() = 0;
+    // Play by keyboard: 1 to 9 answer (answerByKey), Space or Return takes the next step of the
+    // game, Escape goes back to the file selection. The mouse plays as before.
+    void buildKeys();
+    virtual void answerByKey(int number) = 0;
+    void goOnByKey();
     // The controls that take the font chosen in the font window.
     virtual std::vector<QWidget*> chosenFontControls() const = 0;
     // Stops the window's own timers when it is left.
@@ -162,6 +168,7 @@ protected:
     QAction* awase400 = nullptr;
     QAction* awase480 = nullptr;
     QAction* fontCommand_ = nullptr;
+    QAction* mute = nullptr; // switches the beeps off and on
 
     std::optional<GameView> shown_; // the view as last rendered; empty at load
     bool unloaded_ = false;         // left by 「ﾌｧｲﾙ選択」 or the frame's close box
@@ -170,6 +177,7 @@ private:
     void buildMeterFrame(QWidget* parent);
     void buildReviewPanel(QWidget* parent);
     void buildMeterBars(QWidget* parent);
+    void placeMeterBarsAtDesign();
     void restoreFigurePlacement();
 
     bool handleMouse(QObject* watched, QEvent* event);
@@ -177,6 +185,8 @@ private:
     void showNextResultLine();
     void scaleWindow(double factor);
     void applyChosenFont();
+    void switchBeeps();
+    void showMuteCaption();
     void fitQuestionText();
     WindowPlacements placements() const;
     HomeScreenState homeScreenState() const;

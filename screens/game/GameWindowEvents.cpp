@@ -55,6 +55,7 @@ void GameWindow::wireSharedCommands() {
     connect(g_end, &QAction::triggered, this, &GameWindow::endProgram);
     connect(awase400, &QAction::triggered, this, [this] { setWindowPreset(6000); });
     connect(awase480, &QAction::triggered, this, [this] { setWindowPreset(7220); });
+    connect(mute, &QAction::triggered, this, &GameWindow::switchBeeps);
     connect(fontCommand_, &QAction::triggered, this, [this] {
         setWindowTitle(names_.fontCommandCaption);
         emit fontWindowRequested();
@@ -176,6 +177,16 @@ void GameWindow::applyChosenFont() {
         return;
     for (QWidget* control : chosenFontControls())
         look::setFamily(control, d.ChosenFont);
+}
+
+void GameWindow::switchBeeps() {
+    dialogs_.setBeepsMuted(!dialogs_.beepsMuted());
+    showMuteCaption();
+}
+
+// The entry names what it will do.
+void GameWindow::showMuteCaption() {
+    mute->setText(dialogs_.beepsMuted() ? QStringLiteral("音を出す") : QStringLiteral("音を消す"));
 }
 
 void GameWindow::fitQuestionText() {

@@ -26,6 +26,9 @@ public:
         return a;
     }
     void beep() override { ++beeps; }
+    bool muted = false;
+    bool beepsMuted() const override { return muted; }
+    void setBeepsMuted(bool m) override { muted = m; }
 };
 
 } // namespace testing_support

@@ -163,6 +163,19 @@ TEST_F(FigureViewTest, KeepsTheFigureWhenAFileCannotBeRead) {
     EXPECT_EQ(view.figureSize(), QSize(640, 480));
 }
 
+TEST_F(FigureViewTest, ReadsAFigureAgainOnlyWhenItsFileChanged) {
+    const QString path = grayFigure(dir, {640, 480});
+    ASSERT_TRUE(view.loadFigure(path));
+    ASSERT_TRUE(view.loadFigure(grayFigure(dir, {20, 20}, "other.bmp")));
+    ASSERT_TRUE(view.loadFigure(path)); // back to the first, from memory
+    EXPECT_EQ(view.figureSize(), QSize(640, 480));
+    grayFigure(dir, {300, 200}); // rewritten
+    ASSERT_TRUE(view.loadFigure(path));
+    EXPECT_EQ(view.figureSize(), QSize(300, 200));
+    QFile::remove(path);
+    EXPECT_FALSE(view.loadFigure(path));
+}
+
 TEST_F(FigureViewTest, PressesOnMarkersCountAtTheirTopLeftCorner) {
     ASSERT_TRUE(view.loadFigure(grayFigure(dir, {1000, 500})));
     view.setAreas({{2100, 4200, 1300, 1400}});

@@ -1,5 +1,5 @@
-// The text game window on the bundled prefecture set at four moments of a game: a question shown,
-// just after a wrong click, after a time-out, and the end of the game.
+// The text game window on the bundled prefecture set: as loaded, then at four moments of a game (a
+// question shown, just after a wrong click, after a time-out, the end of the game), and after ＯＫ.
 #include "Screenshots.h"
 
 #include "screens/game/Form1TestSupport.h"
@@ -20,6 +20,8 @@ bool drawGameWindow(const QString& directory) {
     if (::testing::Test::HasFailure() || !g.form)
         return false;
     g.form->show();
+    if (!save(*g.form, directory, "game-load.png"))
+        return false;
     g.startGame();
     g.ticks(7);
     if (!save(*g.form, directory, "game-question.png"))
@@ -53,7 +55,10 @@ bool drawGameWindow(const QString& directory) {
         std::fprintf(stderr, "norrel_screenshots: the game did not end\n");
         return false;
     }
-    return save(*g.form, directory, "game-end.png");
+    if (!save(*g.form, directory, "game-end.png"))
+        return false;
+    g.click(QStringLiteral("Label1"));
+    return save(*g.form, directory, "game-closed.png");
 }
 
 } // namespace screenshots

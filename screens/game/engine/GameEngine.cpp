@@ -67,6 +67,22 @@ void GameEngine::initialise() {
         initialiseGraphic();
 }
 
+// Every button of the grid shows the answer of a question of its own, and a graphic game asks
+// a block of B different questions.
+bool GameEngine::setHoldsABlock() {
+    const int B = blockSize();
+    if (B >= 1 && d.set.Nmax >= B)
+        return true;
+    const QString text =
+        isGraphic()
+            ? QStringLiteral("問題数が少なすぎます（%1問）。1回の出題数が%2問のこの問題集は、%"
+                             "2問以上ないと出題できません。")
+            : QStringLiteral(
+                  "問題数が少なすぎます（%1問）。選択肢が%2個のこの問題集は、%2問以上ないと出題できません。");
+    m_dialogs.message(text.arg(d.set.Nmax).arg(B));
+    return false;
+}
+
 bool GameEngine::modeMatches() const {
     const QString& letter = d.set.KindLetter;
     if (isGraphic())
@@ -92,6 +108,8 @@ void GameEngine::prepare() {
         m_dialogs.message(QStringLiteral("モードが違います"));
         return;
     }
+    if (!setHoldsABlock())
+        return;
     s.Shutsudai = static_cast<qint16>(isGraphic() ? blockSize() : 8);
     s.Ruikei = 0;
     s.Zangokei = 0;
@@ -173,12 +191,6 @@ void GameEngine::nextQuestion() {
     auto& s = m_state;
     const int N = d.set.Nmax;
     const int B = blockSize();
-    if (B < 1 || N < B) {
-        // The set is smaller than the grid: nothing can be shown and the game cannot go on.
-        s.Kiten = -1;
-        m_view.Command17Enabled = false;
-        return;
-    }
     s.Kiten = static_cast<qint16>(core::Int((N - B) * m_random()));
     setAllAnswersEnabled(true);
     s.Ayamari = 0;

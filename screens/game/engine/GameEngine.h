@@ -120,6 +120,7 @@ public:
 
 private:
     bool modeMatches() const;
+    bool setHoldsABlock();
     void placeBlock();
     void beginQuestion(int q);
     void shuffleOrder(int positions);

@@ -51,12 +51,6 @@ void GameEngine::nextGraphicQuestion() {
     const int B = blockSize();
     m_view.Frame1BackColor = kAskingColour;
     m_figure->hideMarkers();
-    if (B < 1 || s.Kiten < 0) {
-        // The set is smaller than a block: there is nothing to ask.
-        s.Kiten = -1;
-        m_view.Command17Enabled = false;
-        return;
-    }
     s.Ayamari = 0;
     ++s.Toi;
     s.Kekkagyo = static_cast<qint16>(core::Int((s.Toi - 1) / 2.0) + 1);

@@ -3,6 +3,8 @@
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -88,6 +90,26 @@ TEST(Form7, FillColourAndStyleLabels) {
     EXPECT_EQ(g.text("Label11"), QStringLiteral("網"));
 }
 
+// W, H and WH fit the window to the figure: 440 twips wider, 2985 higher.
+TEST(Form7, SizeCommandsFitTheWindowToTheFigure) {
+    struct Case {
+        const char* command;
+        bool width;
+        bool height;
+    };
+    for (const Case& c :
+         {Case{"awaseW", true, false}, Case{"awaseH", false, true}, Case{"awaseWH", true, true}}) {
+        Form7Game g;
+        const screens::Placement before = g.form->placement();
+        const QSize figure = g.figure().figureSize();
+        qobject_cast<QAction*>(g.child<QObject>(QString::fromLatin1(c.command)))->trigger();
+        const screens::Placement after = g.form->placement();
+        EXPECT_NEAR(after.width, c.width ? ui::toTwips(figure.width()) + 440 : before.width, 15) << c.command;
+        EXPECT_NEAR(after.height, c.height ? ui::toTwips(figure.height()) + 2985 : before.height, 15)
+            << c.command;
+    }
+}
+
 TEST(Form7, ResizeLoadsTheFigureAgainAtTheTopLeft) {
     Form7Game g;
     g.form->setOuterSize(6000, 4000);
@@ -109,6 +131,8 @@ TEST(Form7, DamagedFigureIsReportedAndTheGameGoesOn) {
 TEST(Form7, ReturnToFileSelectionHidesAndTheNextShowingStartsAfresh) {
     Form7Game g;
     g.startGame();
+    g.ticks(2);
+    ASSERT_GT(g.label("Label4_2")->width(), 0); // this question's decrease
     QString caption;
     QObject::connect(g.form.get(), &screens::GameWindow::backToFileSelection,
                      [&](const QString& c) { caption = c; });
@@ -118,8 +142,40 @@ TEST(Form7, ReturnToFileSelectionHidesAndTheNextShowingStartsAfresh) {
     EXPECT_FALSE(g.timer()->isActive());
     g.form->show();
     EXPECT_EQ(g.form->engine().phase(), screens::GamePhase::Loaded);
+    EXPECT_EQ(g.label("Label4_2")->width(), 0); // the meters of the last game are gone (1 twip)
     EXPECT_EQ(g.child<QPlainTextEdit>("Text1")->toPlainText(),
               QStringLiteral("［出題準備］を押してから［スタート］して下さい"));
+}
+
+// Space goes on as in the text game; a digit presses the marker of that number.
+TEST(Form7, PlaysByKeyboard) {
+    Form7Game g;
+    g.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.form.get()));
+    const auto press = [&](Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : g.form.get(), key);
+    };
+    press(Qt::Key_Space); // 出題準備
+    press(Qt::Key_Space); // スタート
+    ASSERT_EQ(g.form->engine().phase(), screens::GamePhase::Asking);
+    // On to a question whose choices are numbered markers.
+    const auto rightMarker = [&]() -> int {
+        const auto areas = g.areasOf(g.asked());
+        for (int i = 0; i < ui::FigureView::kMarkerCount; ++i) {
+            const QPoint corner = g.figure().encodedPoint(g.figure().marker(i)->pos());
+            if (g.figure().marker(i)->isVisible() && core::hitsAnyArea(areas, corner.x(), corner.y()))
+                return i + 1;
+        }
+        return 0;
+    };
+    while (g.form->engine().phase() == screens::GamePhase::Asking && rightMarker() == 0)
+        g.clickRight();
+    const int number = rightMarker();
+    ASSERT_GT(number, 0);
+    const int before = g.state().Toi;
+    press(static_cast<Qt::Key>(Qt::Key_0 + number));
+    EXPECT_EQ(g.state().Toi, before + 1);
 }
 
 } // namespace

@@ -161,22 +161,32 @@ TEST(GameEngine, EighthQuestionTimedOutEndsTheGameAtOnce) {
     EXPECT_EQ(g.state().Kekka[4], lastLine);
 }
 
-TEST(GameEngine, SetSmallerThanTheGridStopsBeforeShowingAnything) {
-    // A random of 0 would put the block at offset 0 even on a set too small for it.
-    GameFixture g(5, 100, 2, [] { return 0.0; });
-    g.startGame();
-    EXPECT_EQ(g.view().Text1, QStringLiteral("［出題準備］を押してから［スタート］して下さい"));
-    EXPECT_FALSE(g.view().timerRunning);
-    EXPECT_FALSE(g.view().Command17Enabled);
-    for (int k = 1; k <= 8; ++k) {
-        EXPECT_FALSE(g.view().Command1[k].enabled) << k;
-        g.engine->clickAnswer(k);
+// Too few questions for the grid: the preparation says why and leaves the window as it was.
+TEST(GameEngine, SetSmallerThanTheGridIsNotPrepared) {
+    for (int questions : {0, 1, 5, 7}) {
+        // A random of 0 would put the block at offset 0 even on a set too small for it.
+        GameFixture g(questions, 100, 2, [] { return 0.0; });
+        g.startGame();
+        EXPECT_EQ(
+            g.dialogs.messages,
+            QStringList{QStringLiteral("問題数が少なすぎます（%1問）。選択肢が8個のこの問題集は、8問以上ない"
+                                       "と出題できません。")
+                            .arg(questions)});
+        EXPECT_EQ(g.engine->phase(), GamePhase::Loaded);
+        EXPECT_EQ(g.view().Text1, QStringLiteral("［出題準備］を押してから［スタート］して下さい"));
+        EXPECT_FALSE(g.view().timerRunning);
+        EXPECT_FALSE(g.view().Command17Enabled);
+        EXPECT_TRUE(g.view().Command16Enabled);
+        for (int k = 1; k <= 8; ++k) {
+            EXPECT_FALSE(g.view().Command1[k].enabled) << k;
+            g.engine->clickAnswer(k);
+        }
+        g.ticks(3);
+        g.engine->placeAnswersAgain();
+        for (int i = 1; i <= questions; ++i)
+            EXPECT_EQ(g.d.record.Hkaisu[i], 0);
+        EXPECT_FALSE(g.personalFileWritten());
     }
-    g.ticks(3);
-    g.engine->placeAnswersAgain();
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(g.d.record.Hkaisu[i], 0);
-    EXPECT_FALSE(g.personalFileWritten());
 }
 
 TEST(GameEngine, SetWithNoAskableQuestionEndsCleanly) {
