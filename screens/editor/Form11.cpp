@@ -1,5 +1,7 @@
 #include "screens/editor/Form11.h"
 
+#include "screens/editor/FigureEditorTexts.h"
+
 #include "core/FigureAreas.h"
 #include "ui/ControlColours.h"
 #include "ui/FigureView.h"
@@ -17,14 +19,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("問題文の画像");
 const QString kWindowHelp = QStringLiteral("問題画面");
-const QString kText5Help = QStringLiteral("ここに書き込んでも不可。［図形呼び込み］してﾘｽﾄﾎﾞｯｸｽから選択");
-const QString kLabel15Help = QStringLiteral("解答設定枠の色（このﾌｫｰﾑのみ有効）");
-const QString kMaskHelp = QStringLiteral("ﾏｽｸ域　ﾀﾞﾌﾞﾙｸﾘｯｸで消去可／再表示奇妙な時は全再設定でやり直し");
-const QString kPictureHelp =
-    QStringLiteral("ﾏｽｸ域･設定(解答域)選択時はﾄﾞﾗｯｸﾞで域描画　　消去選択時ｸﾘｯｸで消去");
-const QString kLoadFailed = QStringLiteral(
-    "図形ファイルの読み込みに失敗しました。今一度、［ファイル選択］に戻り再度実行するか、図形が無ければ図形"
-    "ファイルをまずﾃﾞｨﾚｸﾄﾘに移動して、この画面で図形の呼び込みをして下さい。");
 
 // The strip under the figure that holds the controls, and the frame's margin, in twips.
 constexpr double kControlStrip = 600;
@@ -68,7 +62,7 @@ void Form11::buildControls() {
     Label15->setMouseTracking(true);
     connect(Command13, &QPushButton::clicked, this, &Form11::redraw);
     connect(Frame1, &ui::FigureView::pointerMoved, this,
-            [this](bool overMarker) { setWindowTitle(overMarker ? kMaskHelp : kPictureHelp); });
+            [this](bool overMarker) { setWindowTitle(overMarker ? figuretexts::kMasks : figuretexts::kPicture); });
 }
 
 core::FigureWindowHooks Form11::hooks() {
@@ -84,7 +78,7 @@ void Form11::showFigure(const QString& file) {
 
 void Form11::reload() {
     if (!Frame1->loadFigure(Text5->text())) {
-        dialogs_.message(kLoadFailed);
+        dialogs_.message(figuretexts::kLoadFailed);
         return;
     }
     core::ParseAreaString(d.set, Label1->text());
@@ -125,11 +119,11 @@ void Form11::changeEvent(QEvent* event) {
 bool Form11::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == Label15)
-            setWindowTitle(kLabel15Help);
+            setWindowTitle(figuretexts::kFrameColour);
         else if (watched == this)
             setWindowTitle(kWindowHelp);
     } else if (event->type() == QEvent::KeyPress && watched == Text5) {
-        setWindowTitle(kText5Help);
+        setWindowTitle(figuretexts::kFigureNameKey);
     } else if (event->type() == QEvent::MouseButtonRelease && watched == Label15) {
         const QColor colour = ui::FigureView::nextFillColour(Frame1->fillColour());
         Frame1->setFillColour(colour);
