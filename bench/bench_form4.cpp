@@ -1,7 +1,8 @@
 // Cost of drawing on a 2000 x 2000 figure in the graphic question editor, drawn by the offscreen
 // platform: one answer area dragged (press, three moves with the rubber box, release with the
-// store and the redraw of all areas) and the window repainted; and 再表示 (a redraw with centring of
-// a question with twelve areas and masks) with its repaint.
+// store and the redraw of all areas) with the repaint of what it changed, as the event loop does
+// it, and with a repaint of the whole window; and 再表示 (a redraw with centring of a question with
+// twelve areas and masks) with its repaint.
 #include "BenchSupport.h"
 #include "WindowBenchMain.h"
 
@@ -13,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include <memory>
 
@@ -60,7 +63,8 @@ void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons button
     QCoreApplication::sendEvent(target, &event);
 }
 
-void DrawAnAreaWithRepaint(benchmark::State& state) {
+// Drags an area each iteration, the question emptied every 20 (it holds 30), then repaints.
+void dragAreas(benchmark::State& state, const std::function<void(screens::Form4&)>& repaint) {
     LargeFigureSet set;
     screens::Form4 form(set.d, set.dialogs);
     form.show();
@@ -69,9 +73,10 @@ void DrawAnAreaWithRepaint(benchmark::State& state) {
     auto* removeAll = form.findChild<QPushButton*>(QStringLiteral("Command12"));
     int drawn = 0;
     for (auto _ : state) {
-        if (++drawn % 20 == 0) { // the question holds 30 areas
+        if (++drawn % 20 == 0) {
             state.PauseTiming();
             removeAll->click();
+            QCoreApplication::processEvents();
             state.ResumeTiming();
         }
         const QPoint from(40 + drawn % 20 * 9, 60);
@@ -79,10 +84,19 @@ void DrawAnAreaWithRepaint(benchmark::State& state) {
         for (int step = 1; step <= 3; ++step)
             send(picture, QEvent::MouseMove, from + QPoint(30 * step, 40 * step), Qt::LeftButton);
         send(picture, QEvent::MouseButtonRelease, from + QPoint(90, 120), Qt::NoButton);
-        form.repaint();
+        repaint(form);
     }
 }
-BENCHMARK(DrawAnAreaWithRepaint)->Unit(benchmark::kMicrosecond);
+
+void DrawAnAreaWithItsRepaint(benchmark::State& state) {
+    dragAreas(state, [](screens::Form4&) { QCoreApplication::processEvents(); });
+}
+BENCHMARK(DrawAnAreaWithItsRepaint)->Unit(benchmark::kMicrosecond);
+
+void DrawAnAreaWithAWholeRepaint(benchmark::State& state) {
+    dragAreas(state, [](screens::Form4& form) { form.repaint(); });
+}
+BENCHMARK(DrawAnAreaWithAWholeRepaint)->Unit(benchmark::kMicrosecond);
 
 void RedrawCentredWithRepaint(benchmark::State& state) {
     LargeFigureSet set;
