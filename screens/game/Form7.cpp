@@ -31,8 +31,8 @@ const GameWindow::Names kNames{
 
 constexpr quint32 kWindowBack = 0x004000;
 constexpr quint32 kDesignFillColour = 0x0000FF;
-// The window beside the figure: the borders and the scroll bar across, the top area, the
-// result line and the frame down.
+// W and H fit the window round the figure: its borders and the scroll bar across, the top
+// area, the result line and its borders down.
 constexpr double kWiderThanFigure = 440;
 constexpr double kHigherThanFigure = 2985;
 

@@ -6,6 +6,7 @@
 
 #include "core/QuestionSetFile.h"
 #include "ui/FigureView.h"
+#include "ui/Twips.h"
 #include "ui/VbColor.h"
 
 #include <QFile>
@@ -63,6 +64,15 @@ TEST(Form11, ColourLabelCyclesTheAreaColour) {
     QTest::mouseClick(f.view.findChild<QLabel*>("Label15"), Qt::LeftButton);
     EXPECT_EQ(f.view.figure().fillColour(), ui::vbColor(0xFF0000));
     EXPECT_EQ(f.view.figure().picture()->grab().toImage().pixelColor(20, 15), ui::vbColor(0xFF0000));
+}
+
+TEST(Form11, ResizeKeepsTheFrameToTheWindowAndTheMasksDrawn) {
+    ViewFixture f;
+    f.split(QStringLiteral("番号1の県は？<pic>zu01.bmp<pcd>2100110012001200"));
+    f.view.resize(ui::twips(6000), ui::twips(3000));
+    EXPECT_EQ(f.view.figure().geometry(), ui::twipsRect(0, 0, 6000 - 90, 3000 - 600));
+    EXPECT_TRUE(f.view.figure().marker(0)->isVisible());
+    EXPECT_EQ(f.view.figure().marker(0)->geometry(), QRect(40, 30, 40, 30));
 }
 
 TEST(Form11, ImageThatCannotBeReadIsReportedAndTheWindowStays) {
