@@ -2,6 +2,7 @@
 
 #include "screens/game/Form1Look.h"
 
+#include "core/Dialogs.h"
 #include "core/RecordWriter.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -102,12 +103,17 @@ std::array<qint16, 4> outerPlacement(const QWidget& window) {
             t(ui::toTwips(window.height()) + look::kOuterFrameHeight)};
 }
 
-DisplaySecondsCheck checkDisplaySeconds(const QString& text) {
-    if (text.size() > 1)
-        return {std::nullopt, text.left(1), false};
-    if (text.size() == 1 && text.front() >= u'0' && text.front() <= u'9')
-        return {qint16(text.front().unicode() - u'0'), std::nullopt, false};
-    return {std::nullopt, QStringLiteral("0"), true};
+void takeDisplaySeconds(QLineEdit* box, const QString& text, qint16& seconds, core::Dialogs& dialogs) {
+    if (text.size() > 1) {
+        box->setText(text.left(1));
+        return;
+    }
+    if (text.size() == 1 && text.front() >= u'0' && text.front() <= u'9') {
+        seconds = qint16(text.front().unicode() - u'0');
+        return;
+    }
+    box->setText(QStringLiteral("0"));
+    dialogs.beep();
 }
 
 } // namespace screens::editorboxes

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <optional>
+
+namespace core {
+class Dialogs;
+}
 
 class QLabel;
 class QLineEdit;
@@ -46,13 +49,9 @@ QString toBox(QString stored);
 enum class ClipboardCommand { Cut, Copy, Paste };
 void runClipboardCommand(ClipboardCommand command, QWidget* focused);
 
-// TEXT表示時間 (Text12): only one half-width digit 0..9 is taken. Otherwise the box is set to
-// boxText ("0" with a beep, or its first character when more were typed, which is checked again).
-struct DisplaySecondsCheck {
-    std::optional<qint16> seconds;
-    std::optional<QString> boxText;
-    bool beep = false;
-};
-DisplaySecondsCheck checkDisplaySeconds(const QString& text);
+// TEXT表示時間 (Text12) changed to text: one half-width digit 0..9 becomes the display seconds.
+// More characters are cut to the first, which is checked again; anything else sets the box to "0"
+// with a beep.
+void takeDisplaySeconds(QLineEdit* box, const QString& text, qint16& seconds, core::Dialogs& dialogs);
 
 } // namespace screens::editorboxes

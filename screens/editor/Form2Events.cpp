@@ -185,13 +185,7 @@ void Form2::questionsPerGameChanged(const QString& text) {
 }
 
 void Form2::displaySecondsChanged(const QString& text) {
-    const editorboxes::DisplaySecondsCheck check = editorboxes::checkDisplaySeconds(text);
-    if (check.seconds)
-        d.record.Hyojibyo = *check.seconds;
-    if (check.beep)
-        dialogs_.beep();
-    if (check.boxText)
-        Text12->setText(*check.boxText);
+    editorboxes::takeDisplaySeconds(Text12, text, d.record.Hyojibyo, dialogs_);
 }
 
 void Form2::toggleOrder() {

@@ -157,13 +157,7 @@ void Form4::rowsOrColumnsChanged(QLineEdit* box, qint16& value) {
 }
 
 void Form4::displaySecondsChanged(const QString& text) {
-    const editorboxes::DisplaySecondsCheck check = editorboxes::checkDisplaySeconds(text);
-    if (check.seconds)
-        d.record.Hyojibyo = *check.seconds;
-    if (check.beep)
-        dialogs_.beep();
-    if (check.boxText)
-        Text12->setText(*check.boxText);
+    editorboxes::takeDisplaySeconds(Text12, text, d.record.Hyojibyo, dialogs_);
 }
 
 void Form4::toggleOrder() {

@@ -215,6 +215,14 @@ TEST_F(Form4Test, RowsColumnsAndTheGraphicToggle) {
     EXPECT_EQ(child<QLabel>(*form, "Label14")->text(), " 16択一問題");
     EXPECT_EQ(form->list().flags().settingChanges() > 0, true);
 
+    type(*form, "Text12", "7");
+    EXPECT_EQ(d.record.Hyojibyo, 7);
+    const int beeps = dialogs.beeps;
+    type(*form, "Text12", "１"); // full width: refused
+    EXPECT_EQ(child<QLineEdit>(*form, "Text12")->text(), "0");
+    EXPECT_EQ(dialogs.beeps, beeps + 1);
+    EXPECT_EQ(d.record.Hyojibyo, 0);
+
     click(*form, "Command14");
     EXPECT_EQ(child<QPushButton>(*form, "Command14")->text(), "h");
     EXPECT_EQ(child<QLabel>(*form, "Label16")->text(), " お助けＧ ");
