@@ -101,11 +101,17 @@ void MissedClickWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(MissedClickWithRepaint)->Unit(benchmark::kMicrosecond);
 
+// A right click that draws the answer and shows the next question. The last of a game also
+// ends it and saves the record (with the file system's sync); it is answered outside the timing.
 void RightClickWithRepaint(benchmark::State& state) {
     OpenWindow w;
     for (auto _ : state) {
         state.PauseTiming();
         w.keepAsking();
+        if (w.form->engine().state().Toi == w.form->engine().blockSize()) {
+            w.press(w.answerPoint());
+            w.keepAsking();
+        }
         const QPoint answer = w.answerPoint();
         state.ResumeTiming();
         w.press(answer);
