@@ -85,10 +85,6 @@ void replaceDoubleQuotes(QPlainTextEdit* box) {
 
 QString toStored(QString boxText) { return boxText.replace(u'\n', QStringLiteral("\r\n")); }
 
-QString toBox(QString stored) {
-    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
-
 void runClipboardCommand(ClipboardCommand command, QWidget* focused) {
     if (auto* line = qobject_cast<QLineEdit*>(focused))
         run(line, command);

@@ -41,9 +41,9 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, d
 // change, the cursor kept where it was.
 void replaceDoubleQuotes(QPlainTextEdit* box);
 
-// A question box holds LF; the set stores a line break as CR LF, as it was typed originally.
+// A question box holds LF (ui::asBoxText makes it); the set stores a line break as CR LF, as it
+// was typed originally.
 QString toStored(QString boxText);
-QString toBox(QString stored);
 
 // 切り取り, コピー, 貼り付け on the window's focused text box.
 enum class ClipboardCommand { Cut, Copy, Paste };

@@ -124,7 +124,7 @@ void Form2::showQuestion() {
     }
     Text4->setText(d.set.Kaito[n]);
     core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
-    const QString boxText = editorboxes::toBox(d.set.Zbun);
+    const QString boxText = ui::asBoxText(d.set.Zbun);
     if (Text5->toPlainText() == boxText)
         fitQuestionText(); // the same text: nothing to store, only the font to fit
     else

@@ -12,6 +12,7 @@
 #include "core/FigureList.h"
 #include "core/RecordFile.h"
 #include "ui/FigureView.h"
+#include "ui/QuestionTextFitting.h"
 
 #include <QDir>
 #include <QLabel>
@@ -42,7 +43,7 @@ void Form4::showQuestionTexts() {
     const int n = list_.current();
     filling_ = true;
     Text10->setText(QString::number(n));
-    const QString boxText = editorboxes::toBox(d.set.Mondai[n]);
+    const QString boxText = ui::asBoxText(d.set.Mondai[n]);
     if (Text1->toPlainText() == boxText)
         questionTextChanged(); // stored unchanged, and the font fitted for this question
     else

@@ -4,6 +4,7 @@
 
 #include "screens/game/Form1Look.h"
 #include "screens/game/GameRenderHelpers.h"
+#include "ui/QuestionTextFitting.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -11,19 +12,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace screens {
 
 namespace {
-
-// Question texts from the files break lines with CR LF; the text box holds LF.
-QString asBoxText(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
-    QString boxText = text;
-    return boxText.replace(lineBreak, QStringLiteral("\n"));
-}
 
 // Meters never laid out (no game prepared since the load) stay at their design places.
 bool metersLaidOut(const GameMeters& meters) {
@@ -37,7 +30,7 @@ void GameWindow::render() {
     const GameView& v = engine_.view();
     const auto changed = [this](auto member, const auto& now) { return !shown_ || (*shown_).*member != now; };
 
-    const QString boxText = asBoxText(v.Text1);
+    const QString boxText = ui::asBoxText(v.Text1);
     if (Text1->toPlainText() != boxText)
         Text1->setPlainText(boxText); // its change event fits the font
 
