@@ -1,5 +1,6 @@
 // Pictures of the windows for the documentation:
-//   norrel_screenshots game DIRECTORY        game-question.png, game-wrong.png, game-timeout.png, game-end.png
+//   norrel_screenshots game DIRECTORY        game-load.png, game-question.png, game-wrong.png,
+//                                            game-timeout.png, game-end.png, game-closed.png
 //   norrel_screenshots home DIRECTORY        home.png, member.png
 //   norrel_screenshots frequency DIRECTORY   frequency.png
 //   norrel_screenshots editor DIRECTORY      editor.png
