@@ -1,8 +1,12 @@
 #include "app/AppController.h"
 
 #include "core/SettingsFile.h"
+#include "screens/editor/Form10.h"
 #include "screens/editor/Form2.h"
+#include "screens/editor/Form4.h"
+#include "screens/editor/Form11.h"
 #include "screens/game/Form1.h"
+#include "screens/game/Form7.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
@@ -30,6 +34,10 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
     connect(home_.get(), &HomeWindow::perQuestionRequested, this, &AppController::openFrequencyWindow);
+    connect(home_.get(), &HomeWindow::sideWindowsToClose, this, [this] {
+        if (figure_)
+            figure_->hide();
+    });
 }
 
 AppController::~AppController() {
@@ -37,6 +45,8 @@ AppController::~AppController() {
     delete leavingGame_;
     delete frequency_;
     delete leavingEditor_;
+    delete leavingGraphicEditor_;
+    delete imageEditor_;
 }
 
 void AppController::start(const QString& selectedSet) {
@@ -92,8 +102,9 @@ void AppController::closeAllWindows() {
     if (ended_)
         return;
     ended_ = true;
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{game_.get(), editor_.get(), font_.get(), member_.get(), home_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{game_.get(), graphic_.get(), imageEditor_.data(),
+                                                           editor_.get(), graphicEditor_.get(), figure_.get(),
+                                                           font_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -103,19 +114,16 @@ void AppController::closeAllWindows() {
 // The one place where a game window is opened for the set the home window has loaded.
 void AppController::openGame() {
     if (d_.set.GraphNum != 0) {
-        // The graphic game window is not part of the program yet: the home window stays.
-        home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+        openGraphicGame();
         return;
     }
     game_ = std::make_unique<screens::Form1>(d_, dialogs_);
-    game_->setHomeScreenState([this] {
-        const auto place = home_->placementTwips();
-        return screens::HomeScreenState{
-            {place[0], place[1], place[2], place[3]}, home_->listFontName(), memberWindow().nameBoxText()};
-    });
+    game_->setHomeScreenState([this] { return homeScreenState(); });
     connect(game_.get(), &screens::Form1::backToFileSelection, this, &AppController::returnFromGame);
     connect(game_.get(), &screens::Form1::endProgramRequested, this, &AppController::closeAllWindows);
     connect(game_.get(), &screens::Form1::fontWindowRequested, this, &AppController::openFontWindow);
+    game_->engine().setFigureWindowHooks(figureWindow().hooks());
+    game_->setFigureWindow(&figureWindow());
     game_->show();
     home_->hide();
 }
@@ -124,6 +132,7 @@ void AppController::openGame() {
 void AppController::returnFromGame(const QString& homeGameButtonCaption) {
     leavingGame_ = game_.release();
     leavingGame_->deleteLater(); // its signal is still being delivered
+    figureWindow().hide();
     home_->setGameButtonCaption(homeGameButtonCaption);
     home_->show();
 }
@@ -131,6 +140,11 @@ void AppController::returnFromGame(const QString& homeGameButtonCaption) {
 void AppController::openFrequencyWindow() {
     frequency_ = new screens::FrequencyWindow(d_, dialogs_, frequencyPlace_);
     connect(frequency_, &screens::FrequencyWindow::backToHome, this, &AppController::returnFromFrequencyWindow);
+    // The question just split off its figure suffix: Zfile is the figure it names.
+    connect(frequency_, &screens::FrequencyWindow::figureRequested, this,
+            [this](int) { figureWindow().hooks().show(d_.set.Zfile); });
+    connect(frequency_, &screens::FrequencyWindow::figureHideRequested, this,
+            [this] { figureWindow().hooks().hide(); });
     frequency_->show();
     home_->hide();
 }
@@ -145,21 +159,90 @@ void AppController::returnFromFrequencyWindow() {
         home_->RecountSettings();
 }
 
-// The text editor for a text set; it works on the loaded set in place.
+// The text editor for a text set, the graphic editor for a set with figures; both work on the
+// loaded set in place.
 void AppController::openEditor() {
-    if (d_.set.GraphNum != 0)
-        return; // graphic sets have their own editor
+    if (d_.set.GraphNum != 0) {
+        openGraphicEditor();
+        return;
+    }
     editor_ = std::make_unique<screens::Form2>(d_, dialogs_);
     connect(editor_.get(), &screens::Form2::backToFileSelection, this, &AppController::returnFromEditor);
+    editor_->setFigureWindowHooks(figureWindow().hooks());
+    editor_->setFigureEditor(
+        [this](const screens::Form2::FigureStart& start) { openImageEditor(start.file, start.placement); });
     editor_->show();
     home_->hide();
 }
 
 // The editor has hidden itself; it is unloaded and the home window reloads the set and its list.
 void AppController::returnFromEditor() {
+    delete imageEditor_;
+    figureWindow().hide();
     leavingEditor_ = editor_.release();
     leavingEditor_->deleteLater(); // its signal is still being delivered
     home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+    home_->show();
+}
+
+void AppController::openGraphicEditor() {
+    graphicEditor_ = std::make_unique<screens::Form4>(d_, dialogs_);
+    connect(graphicEditor_.get(), &screens::Form4::backToFileSelection, this,
+            &AppController::returnFromGraphicEditor);
+    graphicEditor_->show();
+    home_->hide();
+}
+
+void AppController::returnFromGraphicEditor() {
+    leavingGraphicEditor_ = graphicEditor_.release();
+    leavingGraphicEditor_->deleteLater(); // its signal is still being delivered
+    home_->setGameButtonCaption(QStringLiteral("ゲーム"));
+    home_->show();
+}
+
+screens::Form10* AppController::imageEditor() { return imageEditor_.data(); }
+
+// The image editor of the text editor's shown question, made afresh at every opening.
+void AppController::openImageEditor(const QString& file, const QString& areas) {
+    delete imageEditor_;
+    imageEditor_ = new screens::Form10(d_, dialogs_, file, areas);
+    connect(imageEditor_, &screens::Form10::decided, this, [this](const screens::FigureDecision& decision) {
+        if (editor_)
+            editor_->applyFigure(decision.file, decision.areas);
+    });
+    connect(imageEditor_, &screens::Form10::imageCancelled, this, [this] { figureWindow().hide(); });
+    imageEditor_->show();
+}
+
+screens::Form11& AppController::figureWindow() {
+    if (!figure_)
+        figure_ = std::make_unique<screens::Form11>(d_, dialogs_);
+    return *figure_;
+}
+
+screens::HomeScreenState AppController::homeScreenState() {
+    const auto place = home_->placementTwips();
+    return {{place[0], place[1], place[2], place[3]}, home_->listFontName(), memberWindow().nameBoxText()};
+}
+
+// The graphic game window is made once and hidden between games; each showing after
+// 「ﾌｧｲﾙ選択」 starts it afresh on the set then loaded.
+void AppController::openGraphicGame() {
+    if (!graphic_) {
+        graphic_ = std::make_unique<screens::Form7>(d_, dialogs_);
+        graphic_->setHomeScreenState([this] { return homeScreenState(); });
+        connect(graphic_.get(), &screens::Form7::backToFileSelection, this,
+                &AppController::returnFromGraphicGame);
+        connect(graphic_.get(), &screens::Form7::endProgramRequested, this, &AppController::closeAllWindows);
+        connect(graphic_.get(), &screens::Form7::fontWindowRequested, this, &AppController::openFontWindow);
+    }
+    graphic_->setFigureWindow(&figureWindow());
+    graphic_->show();
+    home_->hide();
+}
+
+void AppController::returnFromGraphicGame(const QString& homeGameButtonCaption) {
+    home_->setGameButtonCaption(homeGameButtonCaption);
     home_->show();
 }
 
@@ -201,7 +284,8 @@ void AppController::watchHiding(QObject* window) {
 
 bool AppController::anyWindowShown() const {
     return home_->isVisible() || (member_ && member_->isVisible()) || (game_ && game_->isVisible()) ||
-           (editor_ && editor_->isVisible());
+           (graphic_ && graphic_->isVisible()) || (editor_ && editor_->isVisible()) ||
+           (graphicEditor_ && graphicEditor_->isVisible());
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {

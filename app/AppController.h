@@ -12,9 +12,14 @@
 namespace screens {
 class Form1;
 class Form2;
+class Form4;
+class Form10;
+class Form11;
+class Form7;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
+struct HomeScreenState;
 } // namespace screens
 
 namespace app {
@@ -49,6 +54,11 @@ public:
     screens::Form1* gameWindow() { return game_.get(); }
     screens::FrequencyWindow* frequencyWindow() { return frequency_; }
     screens::Form2* textEditor() { return editor_.get(); }
+    screens::Form4* graphicEditor() { return graphicEditor_.get(); }
+    screens::Form10* imageEditor();
+    screens::Form7* graphicGameWindow() { return graphic_.get(); }
+    // The image view of text questions, shared by every window that shows a question.
+    screens::Form11& figureWindow();
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -71,6 +81,12 @@ private:
     void returnFromFrequencyWindow();
     void openEditor();
     void returnFromEditor();
+    void openGraphicEditor();
+    void returnFromGraphicEditor();
+    void openImageEditor(const QString& file, const QString& areas);
+    void openGraphicGame();
+    void returnFromGraphicGame(const QString& homeGameButtonCaption);
+    screens::HomeScreenState homeScreenState();
     void closeAllWindows();
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
@@ -83,12 +99,17 @@ private:
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
-    std::unique_ptr<screens::Form1> game_; // while a game window is open
-    QPointer<screens::Form1> leavingGame_; // the game window just left, until it is deleted
+    std::unique_ptr<screens::Form11> figure_;
+    std::unique_ptr<screens::Form1> game_;    // while a game window is open
+    std::unique_ptr<screens::Form7> graphic_; // made at the first graphic game, then hidden between games
+    QPointer<screens::Form1> leavingGame_;    // the game window just left, until it is deleted
     QPointer<screens::FrequencyWindow> frequency_; // while the per-question window is open
     screens::FrequencyWindowPlace frequencyPlace_; // where 終了 last left it in this run
-    std::unique_ptr<screens::Form2> editor_; // while the text editor is open
+    std::unique_ptr<screens::Form2> editor_;  // while the text editor is open
     QPointer<screens::Form2> leavingEditor_;
+    std::unique_ptr<screens::Form4> graphicEditor_; // while the graphic editor is open
+    QPointer<screens::Form4> leavingGraphicEditor_;
+    QPointer<screens::Form10> imageEditor_; // deletes itself when closed
     bool ended_ = false;
 };
 

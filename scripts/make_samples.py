@@ -155,7 +155,8 @@ def text_sets():
     """(file name, matrix code, title, genre, [(time, answer, question)]) of every text set."""
     return [
         ("genso.mon", "j24", "元素記号（元素名→記号）", "化学・元素",
-         [(TEXT_TIME, sym, "「%s」の元素記号は？" % name) for name, sym in ELEMENTS]),
+         [(TEXT_TIME, sym, "「%s」の元素記号は？" % name) for name, sym in ELEMENTS]
+         + table_questions()),
         ("kencho.mon", "j42", "都道府県庁所在地", "地理・日本",
          [(TEXT_TIME, city, "%sの%s所在地は？" % (pref, office))
           for pref, office, city in PREFECTURES]),
@@ -380,6 +381,19 @@ def periodic_questions():
         name = PERIODIC[symbol][0]
         questions.append(("族と周期の番号を隠しました。%s（%s）の位置はどこ？" % (name, symbol),
                           area_string(blindfolds + [Area(ANSWER_KIND, *cell_box(symbol))], w, h)))
+    return questions
+
+
+def table_questions():
+    """Text questions that show the periodic table beside them (the figure suffix): a red mask
+    numbered 1 covers one cell, and the answer area around it is drawn in the image view."""
+    questions = []
+    for symbol in ["Na", "Cl", "C"]:
+        period = PERIODIC[symbol][1]
+        areas = [Area(MASK_RED, *inset(cell_box(symbol), 4)), Area(ANSWER_KIND, *cell_box(symbol))]
+        suffix = "<pic>shuki.bmp<pcd>" + area_string(areas, TABLE_W, TABLE_H)
+        questions.append((TEXT_TIME, symbol,
+                          "図の周期表で、第%d周期の番号1の元素の記号は？%s" % (period, suffix)))
     return questions
 
 

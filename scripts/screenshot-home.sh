@@ -10,14 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${NORREL_BUILD_DIR:-build}
 cmake -S . -B "$dir" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target norrel norrel_screenshots >/dev/null
-mkdir -p docs
+cmake --build "$dir" -j"${JOBS:-$(nproc)}" --target norrel >/dev/null
+bash scripts/screenshot.sh home frequency
 docs="$PWD/docs"
-
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$dir/tools/norrel_screenshots" home "$docs"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$dir/tools/norrel_screenshots" frequency "$docs"
 
 # The real program: settings and member files made beforehand, so that no first-start message
 # box covers the window. The home window stands at the top left; its size is 640 x 445 pixels.

@@ -61,22 +61,33 @@ bool PictureBox::load(const QString& path) {
         return false;
     }
     error_.clear();
-    picture_ = std::move(picture);
-    resize(picture_.size());
-    clear();
+    // Kept in the canvas's own format, so that a canvas of the picture's size can share it
+    // until something is drawn (clearing is then free).
+    setPicture(picture.hasAlphaChannel() ? picture : picture.convertToFormat(QImage::Format_RGB32));
     return true;
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    canvas_ = blankCanvas(picture_.size()); // before the resize, which then keeps it as it is
+    drawn_ = QRegion();
+    resize(picture_.size());
+    update();
 }
 
 void PictureBox::setBackgroundColor(const QColor& colour) {
     background_ = colour;
+    drawn_ = QRect(QPoint(0, 0), canvasSize());
 }
 
 QSize PictureBox::canvasSize() const {
     return size().expandedTo(QSize(1, 1)); // a QImage needs at least one pixel
 }
 
-QImage PictureBox::blankCanvas() const {
-    QImage canvas(canvasSize(), QImage::Format_RGB32);
+QImage PictureBox::blankCanvas(QSize size) const {
+    if (size == picture_.size() && picture_.format() == QImage::Format_RGB32)
+        return picture_;
+    QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canvas.fill(background_);
     if (!picture_.isNull()) {
         QPainter painter(&canvas);
@@ -96,8 +107,30 @@ void PictureBox::followSize() {
 }
 
 void PictureBox::clear() {
-    canvas_ = blankCanvas();
-    update();
+    // A canvas that still shares the picture has nothing drawn on it; one of another size is made
+    // anew. Otherwise only what was drawn is put back, in place, so that a large figure is not
+    // copied whole when it is drawn on again.
+    if (canvas_.size() != canvasSize() || !canvas_.isDetached()) {
+        canvas_ = blankCanvas();
+        drawn_ = QRegion();
+        update();
+        return;
+    }
+    QPainter painter(&canvas_);
+    for (const QRect& rect : drawn_) {
+        painter.fillRect(rect, background_);
+        if (!picture_.isNull())
+            painter.drawImage(rect.topLeft(), picture_, rect);
+    }
+    painter.end();
+    update(drawn_);
+    drawn_ = QRegion();
+}
+
+void PictureBox::drawnInto(const QRect& rect) {
+    const QRect inside = rect.intersected(QRect(QPoint(0, 0), canvas_.size()));
+    drawn_ += inside;
+    update(inside);
 }
 
 void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour) {
@@ -105,7 +138,7 @@ void PictureBox::drawLine(QPoint from, QPoint to, const QColor& colour) {
     QPainter painter(&canvas_);
     painter.setPen(colour);
     painter.drawLine(from, to);
-    update();
+    drawnInto(boxBetween(from, to).adjusted(-1, -1, 1, 1));
 }
 
 void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline, Qt::BrushStyle fillStyle,
@@ -119,14 +152,14 @@ void PictureBox::drawBox(QPoint corner1, QPoint corner2, const QColor& outline, 
     painter.setBrush(Qt::NoBrush);
     // A pen of one pixel strokes one pixel beyond the right and bottom edges of a QRect.
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    update();
+    drawnInto(box);
 }
 
 void PictureBox::fillBox(QPoint corner1, QPoint corner2, const QColor& colour) {
     followSize();
     QPainter painter(&canvas_);
     painter.fillRect(boxBetween(corner1, corner2), colour);
-    update();
+    drawnInto(boxBetween(corner1, corner2));
 }
 
 void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& colour) {
@@ -134,8 +167,9 @@ void PictureBox::drawText(QPoint topLeft, const QString& text, const QColor& col
     QPainter painter(&canvas_);
     painter.setFont(font());
     painter.setPen(colour);
-    painter.drawText(QRect(topLeft, canvas_.size()), Qt::AlignLeft | Qt::AlignTop, text);
-    update();
+    QRect bounds;
+    painter.drawText(QRect(topLeft, canvas_.size()), Qt::AlignLeft | Qt::AlignTop, text, &bounds);
+    drawnInto(bounds.adjusted(-1, -1, 1, 1));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ public:
     // drawing. On failure nothing changes and errorString() says why.
     bool load(const QString& path);
     QString errorString() const { return error_; }
+    // Shows a picture already read (as picture() gave it), like a load of its file.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
 
     // Size of the loaded picture; empty when none is loaded.
     QSize pictureSize() const { return picture_.size(); }
@@ -56,13 +60,18 @@ protected:
 
 private:
     QSize canvasSize() const;
-    // The background with the loaded picture, at the widget's size.
-    QImage blankCanvas() const;
+    // The background with the loaded picture, at the given size (the widget's by default).
+    QImage blankCanvas() const { return blankCanvas(canvasSize()); }
+    QImage blankCanvas(QSize size) const;
     // The retained image takes the widget's size, keeping what was drawn.
     void followSize();
+    // What was drawn into rect: kept for the next clear, which then restores only what was drawn
+    // (a large figure is not copied whole for every redraw), and repainted.
+    void drawnInto(const QRect& rect);
 
     QImage picture_;
     QImage canvas_;
+    QRegion drawn_; // drawn on since the last clear; all of it after a load or a new background
     QColor background_ = Qt::white;
     QString error_;
 };

@@ -154,8 +154,6 @@ QuestionTextFit fitQuestionText(const QString& text, const FittingBox& box, Brea
     return fit;
 }
 
-// Lays each block out as the box's own layout does, at the width its viewport will have: a box
-// not shown yet has not given its layout that width.
 QString asBoxText(const QString& text) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
     QString boxText = text;
@@ -165,6 +163,8 @@ QString asBoxText(const QString& text) {
 QuestionTextFit fitQuestionText(QPlainTextEdit* box, BreakWarnings warnings) {
     const QTextDocument* document = box->document();
     FittingBox measures = boxMeasures(box, document);
+    // Lays each block out as the box's own layout does, at the width its viewport will have: a box
+    // not shown yet has not given its layout that width.
     measures.layOut = [box, document, margin = measures.margin, width = measures.viewport.width()] {
         LaidOutText laid{2 * margin, 0};
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {

@@ -1,6 +1,7 @@
 // The text question editor: its controls, the menu and the load of the set.
 #include "screens/editor/Form2.h"
 
+#include "screens/editor/EditorBoxes.h"
 #include "screens/editor/Form2HelpTexts.h"
 #include "screens/game/Form1Look.h"
 
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <algorithm>
 
 namespace screens {
@@ -33,42 +33,6 @@ constexpr double kHeightWithoutHelp = 4560;
 // The old window's caption and borders around what Qt calls the window, in twips.
 constexpr double kOuterWidth = 120;
 constexpr double kOuterHeight = 420;
-
-// Turns a half-width double quote into an apostrophe in whatever reaches a box: typed, pasted or
-// composed by an input method.
-class NoDoubleQuotes : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = core::withoutDoubleQuotes(input);
-        return Acceptable;
-    }
-};
-
-QLineEdit* box(QWidget* parent, const char* name, double left, double top, double width) {
-    auto* created = new QLineEdit(parent);
-    created->setValidator(new NoDoubleQuotes(created));
-    created->setObjectName(QString::fromLatin1(name));
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    place(created, left, top, width, 300);
-    return created;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top,
-                double width) {
-    QLabel* created = look::label(parent, QString::fromLatin1(name), text, kSmallText);
-    place(created, left, top, width, 300);
-    return created;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, double left, double top,
-                    double width) {
-    auto* created = new QPushButton(text, parent);
-    created->setObjectName(name);
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    place(created, left, top, width, 330);
-    return created;
-}
 
 } // namespace
 
@@ -95,16 +59,16 @@ void Form2::buildControls() {
     central->setMouseTracking(true);
     central->installEventFilter(this);
 
-    watch(caption(central, "Label1", QStringLiteral("ﾌｧｲﾙ"), 0, 15, 540));
-    Text1 = box(central, "Text1", 540, 15, 3780);
+    watch(editorboxes::caption(central, "Label1", QStringLiteral("ﾌｧｲﾙ"), 0, 15, 540));
+    Text1 = editorboxes::lineBox(central, "Text1", 540, 15, 3780);
     Text1->setText(QStringLiteral("b:\\mon\\mon.mon"));
-    watch(caption(central, "Label2", QStringLiteral("ﾀｲﾄﾙ"), 4380, 15, 540));
-    Text2 = box(central, "Text2", 4920, 15, 3000);
-    watch(caption(central, "Label3", QStringLiteral("ｼﾞｬﾝﾙ"), 0, 345, 540));
-    Text3 = box(central, "Text3", 540, 345, 3060);
-    Label4 = caption(central, "Label4", QStringLiteral(" 一般 "), 3660, 345, 660);
+    watch(editorboxes::caption(central, "Label2", QStringLiteral("ﾀｲﾄﾙ"), 4380, 15, 540));
+    Text2 = editorboxes::lineBox(central, "Text2", 4920, 15, 3000);
+    watch(editorboxes::caption(central, "Label3", QStringLiteral("ｼﾞｬﾝﾙ"), 0, 345, 540));
+    Text3 = editorboxes::lineBox(central, "Text3", 540, 345, 3060);
+    Label4 = editorboxes::caption(central, "Label4", QStringLiteral(" 一般 "), 3660, 345, 660);
     Label4->setFrameShape(QFrame::Box);
-    Label14 = caption(central, "Label14", QString(), 4380, 345, 3540);
+    Label14 = editorboxes::caption(central, "Label14", QString(), 4380, 345, 3540);
     Label14->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     watch(Label14);
 
@@ -116,7 +80,7 @@ void Form2::buildControls() {
                                                             Text9, Text10, Text11, Text12})
         textBox->installEventFilter(this);
 
-    Label18 = caption(central, "Label18", QString(), 0, 3810, 7950);
+    Label18 = editorboxes::caption(central, "Label18", QString(), 0, 3810, 7950);
     Label18->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label18->setFrameShape(QFrame::Panel);
     Label18->setFrameShadow(QFrame::Sunken);
@@ -131,46 +95,46 @@ void Form2::buildListControls(QWidget* central) {
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Text5, 0, 675, 6300, 1110);
     watch(Text5);
-    Label13 = caption(central, "Label13", QString(), 0, 1800, 1700);
+    Label13 = editorboxes::caption(central, "Label13", QString(), 0, 1800, 1700);
     place(Label13, 0, 1800, 1700, 45);
     look::setColours(Label13, 0x800000, std::nullopt);
     Label13->setAutoFillBackground(true);
     watch(Label13);
 
-    watch(caption(central, "Label6", QStringLiteral("No."), 6330, 675, 630));
-    Text10 = box(central, "Text10", 6960, 675, 960);
-    QLabel* Label7 = caption(central, "Label7", QStringLiteral("maxNo."), 6330, 1005, 630);
+    watch(editorboxes::caption(central, "Label6", QStringLiteral("No."), 6330, 675, 630));
+    Text10 = editorboxes::lineBox(central, "Text10", 6960, 675, 960);
+    QLabel* Label7 = editorboxes::caption(central, "Label7", QStringLiteral("maxNo."), 6330, 1005, 630);
     Label7->setFont(ui::oldFont(look::kWindowFont, 7.5));
     watch(Label7);
-    Label5 = caption(central, "Label5", QStringLiteral("1"), 6960, 1005, 960);
+    Label5 = editorboxes::caption(central, "Label5", QStringLiteral("1"), 6960, 1005, 960);
     Label5->setFrameShape(QFrame::Box);
     watch(Label5);
-    Command3 = button(central, QStringLiteral("Command3"), QStringLiteral("前"), 6360, 1395, 780);
-    Command2 = button(central, QStringLiteral("Command2"), QStringLiteral("次"), 7140, 1395, 780);
+    Command3 = editorboxes::button(central, QStringLiteral("Command3"), QStringLiteral("前"), 6360, 1395, 780);
+    Command2 = editorboxes::button(central, QStringLiteral("Command2"), QStringLiteral("次"), 7140, 1395, 780);
 
-    watch(caption(central, "Label8", QStringLiteral("解答："), 0, 1905, 600));
-    Text4 = box(central, "Text4", 600, 1905, 7320);
+    watch(editorboxes::caption(central, "Label8", QStringLiteral("解答："), 0, 1905, 600));
+    Text4 = editorboxes::lineBox(central, "Text4", 600, 1905, 7320);
     Text4->setFont(ui::oldFont(look::kAnswerFont, kSmallText));
 }
 
 void Form2::buildSettingControls(QWidget* central) {
-    watch(caption(central, "Label9", QStringLiteral("個別秒"), 0, 2235, 660));
-    Text6 = box(central, "Text6", 660, 2235, 480);
-    watch(caption(central, "Label10", QStringLiteral("均一秒"), 1200, 2235, 660));
-    Text7 = box(central, "Text7", 1860, 2235, 480);
+    watch(editorboxes::caption(central, "Label9", QStringLiteral("個別秒"), 0, 2235, 660));
+    Text6 = editorboxes::lineBox(central, "Text6", 660, 2235, 480);
+    watch(editorboxes::caption(central, "Label10", QStringLiteral("均一秒"), 1200, 2235, 660));
+    Text7 = editorboxes::lineBox(central, "Text7", 1860, 2235, 480);
     Text7->setText(QStringLiteral("12"));
-    Command10 = button(central, QStringLiteral("Command10"), QStringLiteral("全"), 2370, 2220, 420);
-    watch(caption(central, "Label11", QStringLiteral("行"), 2880, 2235, 300));
-    Text8 = box(central, "Text8", 3180, 2235, 360);
-    watch(caption(central, "Label12", QStringLiteral("列"), 3600, 2235, 300));
-    Text9 = box(central, "Text9", 3900, 2235, 360);
-    watch(caption(central, "Label19", QStringLiteral("TEXT表示時間"), 4380, 2235, 1200));
-    Text12 = box(central, "Text12", 5580, 2235, 360);
+    Command10 = editorboxes::button(central, QStringLiteral("Command10"), QStringLiteral("全"), 2370, 2220, 420);
+    watch(editorboxes::caption(central, "Label11", QStringLiteral("行"), 2880, 2235, 300));
+    Text8 = editorboxes::lineBox(central, "Text8", 3180, 2235, 360);
+    watch(editorboxes::caption(central, "Label12", QStringLiteral("列"), 3600, 2235, 300));
+    Text9 = editorboxes::lineBox(central, "Text9", 3900, 2235, 360);
+    watch(editorboxes::caption(central, "Label19", QStringLiteral("TEXT表示時間"), 4380, 2235, 1200));
+    Text12 = editorboxes::lineBox(central, "Text12", 5580, 2235, 360);
 
-    watch(caption(central, "Label15", QStringLiteral("出題数設定"), 0, 2565, 1020));
-    Text11 = box(central, "Text11", 1020, 2565, 480);
-    watch(caption(central, "Label16", QStringLiteral("5以上/基準=0"), 1560, 2565, 1260));
-    Label17 = caption(central, "Label17", QStringLiteral("ｼｬﾌﾙ出題"), 2880, 2565, 1380);
+    watch(editorboxes::caption(central, "Label15", QStringLiteral("出題数設定"), 0, 2565, 1020));
+    Text11 = editorboxes::lineBox(central, "Text11", 1020, 2565, 480);
+    watch(editorboxes::caption(central, "Label16", QStringLiteral("5以上/基準=0"), 1560, 2565, 1260));
+    Label17 = editorboxes::caption(central, "Label17", QStringLiteral("ｼｬﾌﾙ出題"), 2880, 2565, 1380);
     Label17->setFrameShape(QFrame::Box);
     Label17->setCursor(Qt::PointingHandCursor);
     watch(Label17);
@@ -187,20 +151,20 @@ void Form2::buildSettingControls(QWidget* central) {
 }
 
 void Form2::buildCommandButtons(QWidget* central) {
-    Command1 = button(central, QStringLiteral("Command1"), QStringLiteral("追加"), 0, 2940, 840);
-    Command7 = button(central, QStringLiteral("Command7"), QStringLiteral("挿入"), 840, 2940, 840);
-    Command8 = button(central, QStringLiteral("Command8"), QStringLiteral("削除"), 1680, 2940, 840);
-    Command4 = button(central, QStringLiteral("Command4"), QStringLiteral("ファイル記録"), 2700, 2940, 1500);
-    Command11 = button(central, QStringLiteral("Command11"), QStringLiteral("ｸﾗｽ書換"), 4200, 2940, 1200);
-    Command6 = button(central, QStringLiteral("Command6"), QStringLiteral("ﾍﾞｽﾄｸﾘｱ"), 5400, 2940, 1200);
-    Command5 = button(central, QStringLiteral("Command5"), QStringLiteral("ﾃﾞｰﾀｸﾘｱ"), 6720, 2940, 1200);
+    Command1 = editorboxes::button(central, QStringLiteral("Command1"), QStringLiteral("追加"), 0, 2940, 840);
+    Command7 = editorboxes::button(central, QStringLiteral("Command7"), QStringLiteral("挿入"), 840, 2940, 840);
+    Command8 = editorboxes::button(central, QStringLiteral("Command8"), QStringLiteral("削除"), 1680, 2940, 840);
+    Command4 = editorboxes::button(central, QStringLiteral("Command4"), QStringLiteral("ファイル記録"), 2700, 2940, 1500);
+    Command11 = editorboxes::button(central, QStringLiteral("Command11"), QStringLiteral("ｸﾗｽ書換"), 4200, 2940, 1200);
+    Command6 = editorboxes::button(central, QStringLiteral("Command6"), QStringLiteral("ﾍﾞｽﾄｸﾘｱ"), 5400, 2940, 1200);
+    Command5 = editorboxes::button(central, QStringLiteral("Command5"), QStringLiteral("ﾃﾞｰﾀｸﾘｱ"), 6720, 2940, 1200);
 
-    watch(caption(central, "Label20", QStringLiteral("図形"), 0, 3375, 540));
+    watch(editorboxes::caption(central, "Label20", QStringLiteral("図形"), 0, 3375, 540));
     Command12[0] =
-        button(central, QStringLiteral("Command12_0"), QStringLiteral("図形設定"), 540, 3360, 1200);
+        editorboxes::button(central, QStringLiteral("Command12_0"), QStringLiteral("図形設定"), 540, 3360, 1200);
     Command12[1] =
-        button(central, QStringLiteral("Command12_1"), QStringLiteral("直前図形"), 1740, 3360, 1200);
-    Command9 = button(central, QStringLiteral("Command9"), QString(), 3000, 3360, 300);
+        editorboxes::button(central, QStringLiteral("Command12_1"), QStringLiteral("直前図形"), 1740, 3360, 1200);
+    Command9 = editorboxes::button(central, QStringLiteral("Command9"), QString(), 3000, 3360, 300);
     Command9->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -272,12 +236,6 @@ void Form2::load() {
 
 QString Form2::helpLine() const {
     return Label18->text();
-}
-
-std::array<qint16, 4> Form2::outerPlacement() const {
-    const auto t = [](double twips) { return qint16(std::clamp<double>(twips, -32768, 32767)); };
-    return {t(ui::toTwips(x())), t(ui::toTwips(y())), t(ui::toTwips(width()) + kOuterWidth),
-            t(ui::toTwips(height()) + kOuterHeight)};
 }
 
 void Form2::holdDesignSize() {

@@ -81,7 +81,6 @@ private:
     void watch(QWidget* control);
     void load();
     void holdDesignSize();
-    std::array<qint16, 4> outerPlacement() const;
 
     // Events (Form2Events.cpp).
     void wireEditing();

@@ -2,6 +2,7 @@
 // the record commands, the figure buttons, the clipboard and the help line.
 #include "screens/editor/Form2.h"
 
+#include "screens/editor/EditorBoxes.h"
 #include "screens/editor/Form2HelpTexts.h"
 #include "screens/editor/RecordCommands.h"
 #include "screens/game/Form1Look.h"
@@ -27,27 +28,12 @@ namespace {
 
 const QString kUnifyQuestion =
     QStringLiteral("すべての問題の個別秒（持秒）を、均一秒に統一します。よろしいですか。？");
-const QString kClearQuestion = QStringLiteral(
-    "作成中のデータを記録しなくていいですか｡全てのﾃﾞｰﾀが消えます｡新規作成目的でﾌｧｲﾙ名を変えた上で"
-    "実行すべきものです｡本当に消しますがよろしいですか｡？");
-const QString kLeaveQuestion = QStringLiteral(
-    "問題に変更があるのに、最後にファイル記録されていません。このまま、問題作成編集面を終了しますと、"
-    "加えた変更が記録されません｡良ければ、このまま、問題作成編集面を終了しますが、よろしいですか。？");
 const QString kNoFigureEditor = QStringLiteral("図形の編集画面は、まだこのプログラムにありません｡");
 const QString kSetOrder = QStringLiteral("出題設定");
 const QString kShuffled = QStringLiteral("ｼｬﾌﾙ出題");
 const QString kInCreationOrder = QStringLiteral("作成順出題");
 constexpr double kBarTwips = 1700;
 constexpr int kVariableChoicesFrom = 5;
-
-// The question box holds LF; the set stores a line break as CR LF, as it was typed originally.
-QString toStored(QString boxText) {
-    return boxText.replace(u'\n', QStringLiteral("\r\n"));
-}
-
-QString toBox(QString stored) {
-    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -138,7 +124,7 @@ void Form2::showQuestion() {
     }
     Text4->setText(d.set.Kaito[n]);
     core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
-    const QString boxText = toBox(d.set.Zbun);
+    const QString boxText = ui::asBoxText(d.set.Zbun);
     if (Text5->toPlainText() == boxText)
         fitQuestionText(); // the same text: nothing to store, only the font to fit
     else
@@ -152,19 +138,10 @@ void Form2::showQuestion() {
 
 void Form2::questionTextChanged() {
     if (!filling_) {
-        const QString typed = Text5->toPlainText();
-        const QString clean = core::withoutDoubleQuotes(typed);
-        if (clean != typed) {
-            const int cursor = Text5->textCursor().position();
-            const QSignalBlocker quiet(Text5);
-            Text5->setPlainText(clean);
-            QTextCursor c = Text5->textCursor();
-            c.setPosition(std::min<int>(cursor, int(clean.size())));
-            Text5->setTextCursor(c);
-        }
+        editorboxes::replaceDoubleQuotes(Text5);
         list_.flags().markContentChanged();
     }
-    list_.setQuestionText(toStored(Text5->toPlainText()));
+    list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
     setHelpLine(form2help::kFontFitting);
     fitQuestionText();
 }
@@ -208,16 +185,7 @@ void Form2::questionsPerGameChanged(const QString& text) {
 }
 
 void Form2::displaySecondsChanged(const QString& text) {
-    if (text.size() > 1) {
-        Text12->setText(text.left(1)); // changes again with the one character
-        return;
-    }
-    if (text.size() == 1 && isDigit(text.front())) {
-        d.record.Hyojibyo = qint16(text.front().unicode() - u'0');
-        return;
-    }
-    Text12->setText(QStringLiteral("0"));
-    dialogs_.beep();
+    editorboxes::takeDisplaySeconds(Text12, text, d.record.Hyojibyo, dialogs_);
 }
 
 void Form2::toggleOrder() {
@@ -239,7 +207,7 @@ void Form2::unifySeconds() {
 }
 
 void Form2::clearData() {
-    if (!dialogs_.askYesNo(kClearQuestion))
+    if (!dialogs_.askYesNo(editorboxes::kClearQuestion))
         return;
     list_.clearAll();
     showQuestion();
@@ -281,7 +249,7 @@ void Form2::openFigureEditor(int index) {
     FigureStart start;
     if (index == 1 && !shownHasFigure) {
         core::SplitFigureSuffix(d.set, d.set.Mondai[list_.previous()], -1, figureWindow_);
-        d.set.Zbun = toStored(Text5->toPlainText());
+        d.set.Zbun = editorboxes::toStored(Text5->toPlainText());
         start = {d.set.Zfile, d.set.Zpcd, !d.set.Zfile.isEmpty()};
     } else {
         core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
@@ -299,25 +267,17 @@ void Form2::openFigureEditor(int index) {
 void Form2::applyFigure(const QString& file, const QString& placement) {
     d.set.Zfile = file;
     d.set.Zpcd = placement;
-    core::JoinFigureSuffix(d.set, toStored(Text5->toPlainText()), list_.current());
+    core::JoinFigureSuffix(d.set, editorboxes::toStored(Text5->toPlainText()), list_.current());
     list_.flags().markContentChanged();
     showQuestion();
 }
 
 void Form2::clipboardCommand(QAction* action) {
-    const auto run = [&](auto* box) {
-        if (action == cut)
-            box->cut();
-        else if (action == copy)
-            box->copy();
-        else
-            box->paste();
-    };
-    QWidget* focused = focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focused))
-        run(line);
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(focused))
-        run(text);
+    using editorboxes::ClipboardCommand;
+    const ClipboardCommand command = action == cut    ? ClipboardCommand::Cut
+                                     : action == copy ? ClipboardCommand::Copy
+                                                      : ClipboardCommand::Paste;
+    editorboxes::runClipboardCommand(command, focusWidget());
 }
 
 void Form2::toggleHelpLine() {
@@ -350,7 +310,7 @@ QString Form2::modeName() const {
 }
 
 bool Form2::leaveForFileSelection() {
-    if (list_.flags().contentChanged() && !dialogs_.askYesNo(kLeaveQuestion))
+    if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
         return false;
     const QString working =
         QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
@@ -359,7 +319,7 @@ bool Form2::leaveForFileSelection() {
     // another name: the new set is in its list.
     d.set.MonFile = handedOver_;
     d.record.Hyojibyo = 0;
-    d.settings.Ichi[1] = outerPlacement();
+    d.settings.Ichi[1] = editorboxes::outerPlacement(*this);
     leaving_ = true;
     hide();
     emit backToFileSelection();

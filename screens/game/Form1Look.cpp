@@ -14,7 +14,9 @@ void place(QWidget* control, double left, double top, double width, double heigh
 }
 
 void setColours(QWidget* control, std::optional<quint32> back, std::optional<quint32> fore) {
-    const auto colour = [](std::optional<quint32> c) { return c ? std::optional(ui::vbColor(*c)) : std::nullopt; };
+    const auto colour = [](std::optional<quint32> c) {
+        return c ? std::optional(ui::vbColor(*c)) : std::nullopt;
+    };
     ui::setColours(control, colour(back), colour(fore));
 }
 

@@ -1,6 +1,7 @@
 // The per-question window opened from the home screen: the home window hides while it is open,
 // and comes back having read the record again, with the tallies of the settings changed there.
 #include "app/AppController.h"
+#include "screens/editor/Form11.h"
 #include "screens/home/FrequencyWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "support/CurrentDirectory.h"
@@ -10,6 +11,7 @@
 #include "support/WidgetTestApplication.h"
 #include "support/WindowControls.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,8 +31,12 @@ protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
         ASSERT_TRUE(dir.isValid());
-        testing_support::writeTextSet(monFile(), QStringLiteral("数の問題"), QStringLiteral("数"),
-                                      testing_support::numberedQuestions(12));
+        testing_support::TextQuestions questions = testing_support::numberedQuestions(12);
+        questions[1].first += QStringLiteral("<pic>zu01.bmp<pcd>");
+        QImage figure(QSize(120, 80), QImage::Format_RGB32);
+        figure.fill(Qt::white);
+        ASSERT_TRUE(figure.save(dir.filePath(QStringLiteral("zu01.bmp")), "BMP"));
+        testing_support::writeTextSet(monFile(), QStringLiteral("数の問題"), QStringLiteral("数"), questions);
         controller = std::make_unique<app::AppController>(dir.path(), dialogs);
         controller->start();
         dialogs.answers = {true}; // the personal file is made
@@ -98,6 +104,14 @@ TEST_F(FrequencyHandOver, ClosingByTheFrameReturnsHomeWithoutSaving) {
     EXPECT_EQ(controller->data().record.Hsettei[3], 1); // read again from the file
     EXPECT_EQ(testing_support::recordOnDisk(monFile()).Hsettei[3], 1);
     EXPECT_EQ(homeTally(0), "0");
+}
+
+TEST_F(FrequencyHandOver, AQuestionWithAFigureShowsItInTheImageView) {
+    screens::FrequencyWindow* window = open();
+    clickRow(window, 2); // question 2 names zu01.bmp
+    EXPECT_TRUE(controller->figureWindow().isVisible());
+    clickRow(window, 1); // question 1 has no figure
+    EXPECT_FALSE(controller->figureWindow().isVisible());
 }
 
 } // namespace

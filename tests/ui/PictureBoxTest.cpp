@@ -83,6 +83,39 @@ TEST(PictureBox, LoadsBitmapsDibsAndIconsAtTheirSize) {
     }
 }
 
+// A clear puts back only what was drawn; it must still leave no trace of any drawing, and a new
+// picture of the same size, or a new background, replaces the old one whole.
+TEST(PictureBox, ClearLeavesThePictureAsLoaded) {
+    testing_support::ensureWidgetApplication();
+    QTemporaryDir dir;
+    QImage first(40, 30, QImage::Format_RGB32);
+    first.fill(QColor(0, 128, 255));
+    first.setPixelColor(5, 5, QColor(10, 20, 30));
+    ASSERT_TRUE(first.save(dir.filePath("first.bmp"), "BMP"));
+    QImage second(40, 30, QImage::Format_RGB32);
+    second.fill(QColor(200, 100, 0));
+    ASSERT_TRUE(second.save(dir.filePath("second.bmp"), "BMP"));
+
+    ui::PictureBox box;
+    ASSERT_TRUE(box.load(dir.filePath("first.bmp")));
+    box.fillBox({0, 0}, {20, 20}, Qt::red);
+    box.drawLine({0, 29}, {39, 0}, Qt::green);
+    box.drawBox({10, 10}, {30, 25}, Qt::black, Qt::DiagCrossPattern, Qt::red);
+    box.drawText({2, 2}, QStringLiteral("図"), Qt::white);
+    box.clear();
+    EXPECT_EQ(box.grab().toImage(), first.convertToFormat(box.grab().toImage().format()));
+
+    box.fillBox({0, 0}, {10, 10}, Qt::red);
+    ASSERT_TRUE(box.load(dir.filePath("second.bmp")));
+    EXPECT_EQ(countOf(box.grab().toImage(), QRect(0, 0, 40, 30), QColor(200, 100, 0)), 40 * 30);
+
+    box.resize(60, 30);
+    box.setBackgroundColor(Qt::yellow);
+    box.clear();
+    EXPECT_EQ(shownAt(box, 50, 10), QColor(Qt::yellow));
+    EXPECT_EQ(shownAt(box, 10, 10), QColor(200, 100, 0));
+}
+
 TEST(PictureBox, RefusesMetafilesAndMissingFilesWithAReason) {
     testing_support::ensureWidgetApplication();
     QTemporaryDir dir;

@@ -1,8 +1,11 @@
 // Pictures of the windows for the documentation:
-//   norrel_screenshots game DIRECTORY        game-question.png, game-wrong.png, game-timeout.png, game-end.png
+//   norrel_screenshots game DIRECTORY        game-load.png, game-question.png, game-wrong.png,
+//                                            game-timeout.png, game-end.png, game-closed.png
 //   norrel_screenshots home DIRECTORY        home.png, member.png
 //   norrel_screenshots frequency DIRECTORY   frequency.png
 //   norrel_screenshots editor DIRECTORY      editor.png
+//   norrel_screenshots graphic DIRECTORY     graphic-question.png, graphic-timeout.png, figure-view.png
+//   norrel_screenshots graphic-editor DIRECTORY   graphic-editor.png, image-editor.png
 // Run on a real (or virtual) X display, so that the windows are drawn with the installed fonts.
 #include "Screenshots.h"
 
@@ -44,6 +47,8 @@ const Picture kPictures[] = {
     {"home", screenshots::drawHomeWindows},
     {"frequency", screenshots::drawFrequencyWindow},
     {"editor", screenshots::drawEditorWindow},
+    {"graphic", screenshots::drawGraphicWindows},
+    {"graphic-editor", screenshots::drawGraphicEditorWindows},
 };
 
 const Picture* pictureNamed(const char* name) {
@@ -58,7 +63,7 @@ const Picture* pictureNamed(const char* name) {
 int main(int argc, char** argv) {
     const Picture* picture = argc == 3 ? pictureNamed(argv[1]) : nullptr;
     if (!picture) {
-        std::fprintf(stderr, "usage: norrel_screenshots game|home|frequency|editor DIRECTORY\n");
+        std::fprintf(stderr, "usage: norrel_screenshots game|home|frequency|editor|graphic|graphic-editor DIRECTORY\n");
         return 2;
     }
     const QString directory =

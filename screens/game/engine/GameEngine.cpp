@@ -56,13 +56,38 @@ void GameEngine::initialise() {
     for (int k = 1; k <= kMaxButtons; ++k) {
         auto& button = m_view.Command1[k];
         button.caption = QString::number(k) + QStringLiteral(" Norrel Ver3.1");
-        button.visible = k <= B;
+        button.visible = k <= B && !isGraphic();
     }
     m_view.Text1 = QStringLiteral("［出題準備］を押してから［スタート］して下さい");
     for (int i = 0; i < core::kQuestionSlots; ++i)
         m_state.Junban[i] = static_cast<qint16>(i);
     m_state.Kiten = static_cast<qint16>(-B); // the first preparation starts at offset 0
     m_view.Text3 = d.member.MemberName;
+    if (isGraphic())
+        initialiseGraphic();
+}
+
+// Every button of the grid shows the answer of a question of its own, and a graphic game asks
+// a block of B different questions.
+bool GameEngine::setHoldsABlock() {
+    const int B = blockSize();
+    if (B >= 1 && d.set.Nmax >= B)
+        return true;
+    const QString text =
+        isGraphic()
+            ? QStringLiteral("問題数が少なすぎます（%1問）。1回の出題数が%2問のこの問題集は、%"
+                             "2問以上ないと出題できません。")
+            : QStringLiteral(
+                  "問題数が少なすぎます（%1問）。選択肢が%2個のこの問題集は、%2問以上ないと出題できません。");
+    m_dialogs.message(text.arg(d.set.Nmax).arg(B));
+    return false;
+}
+
+bool GameEngine::modeMatches() const {
+    const QString& letter = d.set.KindLetter;
+    if (isGraphic())
+        return letter == u"g" || letter == u"h";
+    return isTextSetLetter(letter);
 }
 
 void GameEngine::prepare() {
@@ -79,20 +104,13 @@ void GameEngine::prepare() {
     m_view.Frame4Visible = false;
     s.Sumi = 0;
     // The four text kinds play alike: 60 ticks per question, the text shown at once.
-    if (!isTextSetLetter(d.set.KindLetter)) {
+    if (!modeMatches()) {
         m_dialogs.message(QStringLiteral("モードが違います"));
         return;
     }
-    // Every button of the grid shows the answer of a question of its own.
-    if (blockSize() < 1 || d.set.Nmax < blockSize()) {
-        m_dialogs.message(
-            QStringLiteral(
-                "問題数が少なすぎます（%1問）。選択肢が%2個のこの問題集は、%2問以上ないと出題できません。")
-                .arg(d.set.Nmax)
-                .arg(blockSize()));
+    if (!setHoldsABlock())
         return;
-    }
-    s.Shutsudai = 8;
+    s.Shutsudai = static_cast<qint16>(isGraphic() ? blockSize() : 8);
     s.Ruikei = 0;
     s.Zangokei = 0;
     s.Shuryo = 0;
@@ -100,6 +118,24 @@ void GameEngine::prepare() {
     setLab12(0, 0, 0);
     setLab13(d.record.Hgohin[0], 0, d.record.Hgohin[0]);
 
+    if (isGraphic())
+        placeGraphicBlock();
+    else
+        placeBlock();
+    m_view.Label8 = s.Kekka[0];
+    for (int i = 1; i <= d.set.Nmax; ++i)
+        s.Seigen[i] = core::kTicksPerQuestion;
+    s.Toi = 0;
+    m_view.Command17Caption = QStringLiteral("スタート");
+    m_view.Command17Enabled = true;
+    s.phase = GamePhase::Prepared;
+    redrawMeters();
+}
+
+// The next block of the order (shuffled when it starts again from the top), and the answers'
+// places on the buttons.
+void GameEngine::placeBlock() {
+    auto& s = m_state;
     const int N = d.set.Nmax;
     const int B = blockSize();
     s.Kiten = static_cast<qint16>(s.Kiten + B);
@@ -109,20 +145,11 @@ void GameEngine::prepare() {
         s.Kiten = 0;
     if (s.Kiten > N - B)
         s.Kiten = static_cast<qint16>(N - B);
-
     s.Kekka[0] = QStringLiteral("問題の出題順も選択肢の表示もランダムで変動します｡");
-    m_view.Label8 = s.Kekka[0];
-    for (int i = 1; i <= N; ++i)
-        s.Seigen[i] = core::kTicksPerQuestion;
-    s.Toi = 0;
     for (int k = 1; k <= B; ++k)
         s.Haichi[k] = static_cast<qint16>(k);
     for (int k = 1; k <= B; ++k)
         std::swap(s.Haichi[k], s.Haichi[randomPosition(B)]);
-    m_view.Command17Caption = QStringLiteral("スタート");
-    m_view.Command17Enabled = true;
-    s.phase = GamePhase::Prepared;
-    redrawMeters();
 }
 
 // Swaps each of the first `positions` order entries with a random one of the whole order:
@@ -147,6 +174,8 @@ void GameEngine::start() {
         }
         return;
     }
+    if (isGraphic())
+        m_figure->clearDrawing();
     if (s.Toi + s.Sumi < s.Shutsudai)
         nextQuestion();
     else
@@ -155,6 +184,10 @@ void GameEngine::start() {
 }
 
 void GameEngine::nextQuestion() {
+    if (isGraphic()) {
+        nextGraphicQuestion();
+        return;
+    }
     auto& s = m_state;
     const int N = d.set.Nmax;
     const int B = blockSize();
@@ -184,6 +217,12 @@ void GameEngine::nextQuestion() {
             s.Seikai = static_cast<qint16>(k);
     m_view.Command1[s.Seikai].visible = true;
     placeAnswers();
+    beginQuestion(q);
+}
+
+// What every question does as it starts: its result line, allowance, meters and timer.
+void GameEngine::beginQuestion(int q) {
+    auto& s = m_state;
     currentLine() += QStringLiteral("  第") + core::NumText(s.Toi + s.Sumi) + QStringLiteral("問目(");
 
     s.Zanbyo = static_cast<qint16>(s.Seigen[s.Kiten + s.Toi]);
@@ -239,7 +278,8 @@ void GameEngine::placeAnswers() {
 }
 
 void GameEngine::placeAnswersAgain() {
-    placeAnswers();
+    if (!isGraphic())
+        placeAnswers();
 }
 
 const QString& GameEngine::answerOn(int k) const {
@@ -281,7 +321,7 @@ void GameEngine::tick() {
 }
 
 void GameEngine::clickAnswer(int k) {
-    if (k < 1 || k > blockSize() || !questionRunning())
+    if (isGraphic() || k < 1 || k > blockSize() || !questionRunning())
         return;
     const auto& button = m_view.Command1[k];
     if (!button.enabled || !button.visible)

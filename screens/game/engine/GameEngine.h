@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FigureDisplay.h"
 #include "GameState.h"
 #include "GameView.h"
 
@@ -48,16 +49,25 @@ struct FileSelectionReturn {
     QString homeGameButtonCaption; // caption for the home screen's Command3
 };
 
-// One game of timed multiple-choice questions on the loaded text set, without any widget.
-// The window passes each event in, then renders view(); it owns the 500 ms timer and calls
-// tick() while view().timerRunning is set. Randomness and time come in from outside, so a
-// scripted source plays a whole game deterministically.
+// One game of timed multiple-choice questions on the loaded set, without any widget. The window
+// passes each event in, then renders view(); it owns the 500 ms timer and calls tick() while
+// view().timerRunning is set. Randomness and time come in from outside, so a scripted source
+// plays a whole game deterministically.
+//
+// Given a FigureDisplay it plays the graphic game: the member points at the answer on a
+// figure, the B = rows x columns questions of a block are asked in order, and the figure is
+// driven through the display. What differs from the text game is in GraphicGame.cpp.
 class GameEngine {
 public:
     using RandomSource = std::function<double()>; // uniform in [0, 1)
     using Clock = std::function<QDateTime()>;
 
     GameEngine(core::SharedData& data, core::Dialogs& dialogs, RandomSource random, Clock clock);
+
+    // From now on the engine plays the graphic game on this figure (which outlives it); the
+    // window initialises the engine next.
+    void setFigureDisplay(FigureDisplay* figure) { m_figure = figure; }
+    bool isGraphic() const { return m_figure != nullptr; }
 
     // Show and hide the question-figure window; used whenever a question text is split.
     void setFigureWindowHooks(core::FigureWindowHooks hooks);
@@ -72,6 +82,10 @@ public:
     void tick();
     // A click on answer button k (1..B); ignored unless the button is enabled during a game.
     void clickAnswer(int k);
+    // Graphic game: a press on the figure at (px, py), encoded like the area corners.
+    void clickFigure(qint32 px, qint32 py);
+    // Graphic game: the window was resized; the current figure is loaded again.
+    void reloadFigure();
     // Label1 (ＯＫ): stores the placements, applies the strategy and saves the record.
     void closeGame(const WindowPlacements& placements);
     // ComA1(i), i = 1..8: shows question i of the last game again.
@@ -87,7 +101,8 @@ public:
     // 「==終了==」 (g_end): saves the record and the settings; true when the program may end.
     bool endProgram(const WindowPlacements& placements, const HomeScreenState& home);
 
-    // The saved placements to restore at load (game window: size when above 100 twips;
+    // The saved placements to restore at load (game window, from MadoA or for the graphic game
+    // MadoB: size when above 100 twips;
     // figure window: size when above 1 twip).
     RestoredPlacement savedGameWindowPlacement() const;
     RestoredPlacement savedFigureWindowPlacement() const;
@@ -104,6 +119,10 @@ public:
     bool takeFlashRequest();
 
 private:
+    bool modeMatches() const;
+    bool setHoldsABlock();
+    void placeBlock();
+    void beginQuestion(int q);
     void shuffleOrder(int positions);
     void nextQuestion();
     bool drawQuestion();
@@ -130,11 +149,24 @@ private:
     int randomPosition(int n);
     QString gameDateText() const;
 
+    // The graphic game (GraphicGame.cpp).
+    void initialiseGraphic();
+    void placeGraphicBlock();
+    void nextGraphicQuestion();
+    void showFigureOf(int q);
+    void loadFigure(int f);
+    void answerShown();
+    void timeOutOnFigure();
+    void reviewOnFigure(int q);
+    void showReviewMeters(int i);
+
     core::SharedData& d;
     core::Dialogs& m_dialogs;
     RandomSource m_random;
     Clock m_clock;
     core::FigureWindowHooks m_figureHooks;
+    FigureDisplay* m_figure = nullptr;
+    int m_loadedFigure = -1; // figure number now in the graphic window, -1 for none
     GameState m_state;
     GameView m_view;
     std::array<qint32, 3> m_lab12{}; // the numbers behind Lab12 and Lab13

@@ -59,7 +59,7 @@ void GameEngine::startQuestionMeters(qint16 F) {
 void GameEngine::redrawMeters() {
     const auto& s = m_state;
     m_view.meters = layoutMeters({s.Saigen, s.Saizo, s.Rscale, s.Mscale, s.Mgenten, m_lab13[1], m_lab12[1]},
-                                 kTextMeterLeft);
+                                 isGraphic() ? kGraphicMeterLeft : kTextMeterLeft);
 }
 
 } // namespace screens

@@ -4,8 +4,9 @@
 
 namespace screens {
 
-constexpr int kTextMeterLeft = 1080; // left edge of the meters in the text game window
-constexpr int kMeterRange = 7320;    // full range of each meter pair, in twips
+constexpr int kTextMeterLeft = 1080;   // left edge of the meters in the text game window
+constexpr int kGraphicMeterLeft = 960; // and in the graphic game window
+constexpr int kMeterRange = 7320;      // full range of each meter pair, in twips
 
 // What the meters are drawn from.
 struct MeterInputs {

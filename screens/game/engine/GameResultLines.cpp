@@ -21,6 +21,8 @@ void GameEngine::commit() {
 
 void GameEngine::correct() {
     auto& s = m_state;
+    if (isGraphic())
+        answerShown();
     m_dialogs.beep();
     s.timerRunning = false;
     m_view.timerRunning = false;
@@ -32,13 +34,16 @@ void GameEngine::correct() {
         line += QStringLiteral(" 頻度= ") + core::NumText(frequency) + QStringLiteral("／残秒= ") +
                 core::NumText(s.Zanbyo / 2.0) + QStringLiteral(")");
     showResultLine();
+    if (isGraphic())
+        m_figure->clearDrawing();
 }
 
 // A wrong click halves the time left; the timer keeps running.
 void GameEngine::wrong() {
     auto& s = m_state;
     m_view.Frame1BackColor = 0x0040C0;
-    m_view.Command1[s.Oshita].enabled = false;
+    if (!isGraphic())
+        m_view.Command1[s.Oshita].enabled = false;
     s.Zanbyo = core::Wrong(s.Zanbyo);
     ++s.Ayamari;
     currentLine() += QStringLiteral("x");
@@ -47,6 +52,8 @@ void GameEngine::wrong() {
 
 void GameEngine::timeOut() {
     auto& s = m_state;
+    if (isGraphic())
+        timeOutOnFigure();
     setAllAnswersEnabled(false);
     s.timerRunning = false;
     m_view.timerRunning = false;
@@ -62,13 +69,15 @@ void GameEngine::timeOut() {
     s.phase = GamePhase::AwaitingConfirmation;
     if (s.Toi + s.Sumi >= s.Shutsudai)
         endGame(s.Shutsudai);
-    // Show the right answer: its button stays enabled, so a click on it goes on like 確認ＧＯ.
-    m_view.Command1[s.Seikai].enabled = true;
     for (int i = 0; i < 3; ++i)
         m_dialogs.beep();
+    m_view.Lab16Visible = true;
+    if (isGraphic())
+        return; // the figure shows the answer
+    // Show the right answer: its button stays enabled, so a click on it goes on like 確認ＧＯ.
+    m_view.Command1[s.Seikai].enabled = true;
     m_view.Command1[s.Seikai].visible = true;
     m_view.flashRequested = true;
-    m_view.Lab16Visible = true;
 }
 
 } // namespace screens

@@ -61,6 +61,7 @@ void GameEngine::endGame(int questionsOfGame) {
     m_view.Text2Visible = true;
     m_view.Text3Visible = true;
     m_view.Command16Enabled = false;
+    m_view.fillLabelsVisible = true;
     m_view.Label1 = QStringLiteral("ＯＫ");
     m_view.Text2 = QStringLiteral("終了です！メンバー名を確認してＯＫを");
     s.Shuryo = 1;
@@ -82,7 +83,7 @@ void GameEngine::saveRecord() {
 }
 
 void GameEngine::storePlacementsAndSave(const WindowPlacements& placements) {
-    d.record.MadoA = stored(placements.game);
+    (isGraphic() ? d.record.MadoB : d.record.MadoA) = stored(placements.game);
     d.record.MadoC = stored(placements.figure);
     core::ApplyStrategy(d);
     saveRecord();
@@ -92,8 +93,9 @@ void GameEngine::storePlacementsAndSave(const WindowPlacements& placements) {
 void GameEngine::closeGame(const WindowPlacements& placements) {
     if (questionRunning())
         return;
-    m_view.Text1 =
-        QStringLiteral("終了しました　　　　　　　　　　　　　再度挑戦は［出題準備］後［スタート］");
+    if (!isGraphic())
+        m_view.Text1 =
+            QStringLiteral("終了しました　　　　　　　　　　　　　再度挑戦は［出題準備］後［スタート］");
     storePlacementsAndSave(placements);
     m_view.Label1 = QStringLiteral("残秒");
     m_view.Text2Visible = false;
@@ -111,6 +113,10 @@ void GameEngine::review(int i) {
         return;
     s.Toi = static_cast<qint16>(i);
     const int q = s.Toimon[i];
+    if (isGraphic()) {
+        reviewOnFigure(q);
+        return;
+    }
     core::SplitFigureSuffix(d.set, q > 0 ? d.set.Mondai[q] : QString(), -1, m_figureHooks);
     m_view.Text1 = d.set.Zbun;
     m_view.Label5 = core::plainNumber(s.FkKaisu[i]);
@@ -125,13 +131,20 @@ void GameEngine::review(int i) {
         s.Toimon[0] = 1;
     }
     m_view.Command1[i].enabled = true;
+    showReviewMeters(i);
+}
+
+// The time and frequency a reviewed question was left with.
+void GameEngine::showReviewMeters(int i) {
+    const auto& s = m_state;
     m_view.Label1 = core::plainNumber(s.FkZan[i] / 2.0);
     m_view.Lab15 = d.Memori.left(std::max(0, core::kTicksPerQuestion - s.FkZan[i]));
     setLab12(s.FkHindo[i] - s.FkZogen[i], s.FkZogen[i], s.FkHindo[i]);
 }
 
 void GameEngine::minimise() {
-    m_view.windowCaption = core::NumText(blockSize()) + QStringLiteral("択一問題");
+    m_view.windowCaption = isGraphic() ? QStringLiteral("ｸﾞﾗﾌｨｯｸ択一問題")
+                                       : core::NumText(blockSize()) + QStringLiteral("択一問題");
     m_state.Zanbyo = 0;
 }
 
@@ -169,7 +182,7 @@ bool GameEngine::endProgram(const WindowPlacements& placements, const HomeScreen
 }
 
 RestoredPlacement GameEngine::savedGameWindowPlacement() const {
-    return restored(d.record.MadoA, 100);
+    return restored(isGraphic() ? d.record.MadoB : d.record.MadoA, 100);
 }
 
 RestoredPlacement GameEngine::savedFigureWindowPlacement() const {

@@ -49,8 +49,9 @@ struct GameView {
     QString Command17Caption = QStringLiteral("スタート");
     bool Command17Enabled = false;
     ButtonArray<AnswerButton> Command1{};
-    quint32 Frame1BackColor = 0x400000;
-    bool Frame4Visible = false; // review panel
+    quint32 Frame1BackColor = 0x400000; // the game-state colour (Frame2 of the graphic window)
+    bool fillLabelsVisible = true;      // the graphic window's fill colour and style labels
+    bool Frame4Visible = false;         // review panel
     bool Text2Visible = false;
     QString Text2;
     bool Text3Visible = false;

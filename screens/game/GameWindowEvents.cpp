@@ -1,6 +1,6 @@
-// The text game window's events: each is passed to the engine, or is one of the window's own
+// The game windows' events: each is passed to the engine, or is one of the window's own
 // commands (size, font, help line, result lines), and the window is rendered afterwards.
-#include "screens/game/Form1.h"
+#include "screens/game/GameWindow.h"
 
 #include "screens/game/Form1HelpTexts.h"
 #include "screens/game/Form1Look.h"
@@ -22,8 +22,6 @@ namespace screens {
 
 namespace {
 
-const QString kFontCommandCaption =
-    QStringLiteral("問題文・選択肢のFont設定は、この後［合計点数］をﾀﾞﾌﾞﾙｸﾘｯｸ。");
 const QString kMemberNameCaption =
     QStringLiteral("頻調プレーヤーでは、メンバー制のためここを書き換えても無意味です｡");
 
@@ -35,7 +33,7 @@ bool isElementOf(const QObject* watched, const char* arrayName) {
 
 } // namespace
 
-void Form1::wireCommands() {
+void GameWindow::wireSharedCommands() {
     connect(Command16, &QPushButton::clicked, this, [this] {
         engine_.prepare();
         render();
@@ -44,47 +42,42 @@ void Form1::wireCommands() {
         engine_.start();
         render();
     });
-    Command17->installEventFilter(this);
-    for (int k = 1; k <= kMaxButtons; ++k) {
-        Command1[k]->installEventFilter(this);
-        connect(Command1[k], &QPushButton::clicked, this, [this, k] {
-            engine_.clickAnswer(k);
-            render();
-        });
-    }
+    watchQuestionCommand(Command17);
     for (int i = 1; i <= 8; ++i)
         connect(ComA1[i], &QPushButton::clicked, this, [this, i] {
             engine_.review(i);
             render();
         });
-    connect(Timer1, &QTimer::timeout, this, &Form1::tick);
-    connect(flashTimer_, &QTimer::timeout, this, &Form1::endAnswerFlash);
-    connect(Text1, &QPlainTextEdit::textChanged, this, &Form1::fitQuestionText);
+    connect(Timer1, &QTimer::timeout, this, &GameWindow::tick);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &GameWindow::fitQuestionText);
 
-    connect(g13, &QAction::triggered, this, &Form1::close);
-    connect(g_end, &QAction::triggered, this, &Form1::endProgram);
+    connect(g13, &QAction::triggered, this, &GameWindow::close);
+    connect(g_end, &QAction::triggered, this, &GameWindow::endProgram);
     connect(awase400, &QAction::triggered, this, [this] { setWindowPreset(6000); });
     connect(awase480, &QAction::triggered, this, [this] { setWindowPreset(7220); });
-    connect(mute, &QAction::triggered, this, &Form1::switchBeeps);
-    connect(Fontload, &QAction::triggered, this, [this] {
-        setWindowTitle(kFontCommandCaption);
+    connect(mute, &QAction::triggered, this, &GameWindow::switchBeeps);
+    connect(fontCommand_, &QAction::triggered, this, [this] {
+        setWindowTitle(names_.fontCommandCaption);
         emit fontWindowRequested();
     });
 }
 
-void Form1::tick() {
+bool GameWindow::isQuestionCommand(const QObject* watched) const {
+    return watched == Command17;
+}
+
+void GameWindow::tick() {
     engine_.tick();
     render();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (isQuestionCommand(watched)) {
-        // The first click of a double click may have shown the next question (スタート, a right
-        // answer, 確認ＧＯ); the second must not act on it.
+        // The first click of a double click may have shown the next question; the second must
+        // not act on it.
         if (event->type() == QEvent::MouseButtonPress)
-            questionAtPress_ = engine_.view().questionsShown;
-        else if (event->type() == QEvent::MouseButtonDblClick &&
-                 engine_.view().questionsShown != questionAtPress_)
+            rememberQuestionAtPress();
+        else if (event->type() == QEvent::MouseButtonDblClick && !secondClickActs())
             return true;
         return QMainWindow::eventFilter(watched, event);
     }
@@ -114,7 +107,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 // Help texts follow the mouse over the controls that have one; the window background shows the
 // settings line. Labels act on a click (button released over them) and Lab11 on a double click.
-bool Form1::handleMouse(QObject* watched, QEvent* event) {
+bool GameWindow::handleMouse(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     auto* control = qobject_cast<QWidget*>(watched);
     if (!control)
@@ -128,7 +121,8 @@ bool Form1::handleMouse(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        const QString help = form1HelpText(control->objectName());
+        const QString help =
+            isElementOf(watched, "Lab11") ? names_.fontHeadingHelp : form1HelpText(control->objectName());
         if (help.isEmpty())
             return false;
         if (windowTitle() != help)
@@ -143,66 +137,59 @@ bool Form1::handleMouse(QObject* watched, QEvent* event) {
         return false;
     }
     if (control->rect().contains(mouse->position().toPoint()))
-        clickLabel(control->objectName());
+        clickLabel(control);
     return false;
 }
 
-bool Form1::isQuestionCommand(const QObject* watched) const {
-    return watched == Command17 || isElementOf(watched, "Command1");
-}
-
-void Form1::clickLabel(const QString& name) {
-    if (name == u"Label1") {
+void GameWindow::clickLabel(QWidget* control) {
+    if (control == Label1) {
         engine_.closeGame(placements());
         render();
-    } else if (name == u"Label5") {
+    } else if (control == Label5) {
         scaleWindow(1 / kScaleStep);
-    } else if (name == u"Label8") {
+    } else if (control == Label8) {
         showNextResultLine();
-    } else if (name.startsWith(u"Lab12_")) {
+    } else if (isElementOf(control, "Lab12")) {
         scaleWindow(kScaleStep);
     }
 }
 
 // Label8 steps through the intro line and the result lines of the game, then starts again.
-void Form1::showNextResultLine() {
+void GameWindow::showNextResultLine() {
     const GameState& s = engine_.state();
     const int last = static_cast<int>(core::Int((s.Shutsudai - 1) / 2.0)) + 1;
     resultLineShown_ = resultLineShown_ >= last ? 0 : resultLineShown_ + 1;
     Label8->setText(s.Kekka[resultLineShown_]);
 }
 
-void Form1::scaleWindow(double factor) {
+void GameWindow::scaleWindow(double factor) {
     setOuterSize(outerWidth() * factor, outerHeight() * factor);
 }
 
-void Form1::setWindowPreset(double heightTwips) {
+void GameWindow::setWindowPreset(double heightTwips) {
     showNormal();
     setOuterSize(9600, heightTwips);
 }
 
 // An empty name (a font window that found no Japanese font) keeps the fonts as they are.
-void Form1::applyChosenFont() {
+void GameWindow::applyChosenFont() {
     if (d.ChosenFont.isEmpty())
         return;
-    answerFontFamily_ = d.ChosenFont;
-    for (QWidget* control : Command1)
-        look::setFamily(control, answerFontFamily_);
-    look::setFamily(Text3, answerFontFamily_);
-    look::setFamily(Text1, answerFontFamily_);
+    for (QWidget* control : chosenFontControls())
+        look::setFamily(control, d.ChosenFont);
 }
 
-void Form1::switchBeeps() {
+void GameWindow::switchBeeps() {
     dialogs_.setBeepsMuted(!dialogs_.beepsMuted());
     showMuteCaption();
 }
 
 // The entry names what it will do.
-void Form1::showMuteCaption() {
+void GameWindow::showMuteCaption() {
     mute->setText(dialogs_.beepsMuted() ? QStringLiteral("音を出す") : QStringLiteral("音を消す"));
 }
 
-void Form1::fitQuestionText() {
+void GameWindow::fitQuestionText() {
     const ui::QuestionTextFit fit = ui::fitQuestionText(Text1);
     if (!fit.caption.isEmpty())
         setWindowTitle(fit.caption);
@@ -210,7 +197,7 @@ void Form1::fitQuestionText() {
         dialogs_.beep();
 }
 
-WindowPlacements Form1::placements() const {
+WindowPlacements GameWindow::placements() const {
     WindowPlacements p{placement(), {}};
     const auto& saved = d.record.MadoC;
     p.figure = {saved[0], saved[1], saved[2], saved[3]};
@@ -223,20 +210,20 @@ WindowPlacements Form1::placements() const {
     return p;
 }
 
-HomeScreenState Form1::homeScreenState() const {
+HomeScreenState GameWindow::homeScreenState() const {
     if (homeScreenState_)
         return homeScreenState_();
     const auto& home = d.settings.Ichi[0];
     return {{home[0], home[1], home[2], home[3]}, d.settings.IniFont[0], d.settings.LastMember};
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void GameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!isMinimized())
         layOutOnResize();
 }
 
-void Form1::changeEvent(QEvent* event) {
+void GameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && !unloaded_) {
         engine_.minimise();
@@ -245,14 +232,14 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 // Closing by the frame is 「ﾌｧｲﾙ選択」: the record is saved and the home screen comes back.
-void Form1::closeEvent(QCloseEvent* event) {
+void GameWindow::closeEvent(QCloseEvent* event) {
     if (isVisible() && !unloaded_)
         leaveForFileSelection();
     event->accept();
 }
 
 // A window left this way is loaded afresh when it is shown again.
-void Form1::showEvent(QShowEvent* event) {
+void GameWindow::showEvent(QShowEvent* event) {
     if (unloaded_) {
         load();
         layOutOnResize();
@@ -260,23 +247,26 @@ void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void Form1::leaveForFileSelection() {
+void GameWindow::stopTimers() {
+    Timer1->stop();
+    stopOwnTimers();
+}
+
+void GameWindow::leaveForFileSelection() {
     const FileSelectionReturn back = engine_.backToFileSelection(placements());
     unloaded_ = true;
-    Timer1->stop();
-    flashTimer_->stop();
+    stopTimers();
     hide();
     emit backToFileSelection(back.homeGameButtonCaption);
 }
 
-void Form1::endProgram() {
+void GameWindow::endProgram() {
     if (!engine_.endProgram(placements(), homeScreenState())) {
         render();
         return;
     }
     unloaded_ = true;
-    Timer1->stop();
-    flashTimer_->stop();
+    stopTimers();
     emit endProgramRequested();
 }
 

@@ -1,12 +1,10 @@
 // Puts the engine's view on the widgets. Only what changed is touched, so that a tick costs a
 // few comparisons, and so that a text box keeps what the member typed until the engine changes it.
-#include "screens/game/Form1.h"
+#include "screens/game/GameWindow.h"
 
 #include "screens/game/Form1Look.h"
-
-#include "ui/AnswerFitting.h"
-#include "ui/Twips.h"
-#include "ui/VbColor.h"
+#include "screens/game/GameRenderHelpers.h"
+#include "ui/QuestionTextFitting.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -14,39 +12,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace screens {
 
 namespace {
-
-void setText(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
-void setShown(QWidget* control, bool shown) {
-    if (control->isHidden() == shown)
-        control->setVisible(shown);
-}
-
-void enable(QWidget* control, bool enabled) {
-    if (control->isEnabled() != enabled)
-        control->setEnabled(enabled);
-}
-
-void setBackColour(QWidget* control, quint32 bbggrr) {
-    if (control->palette().color(QPalette::Window) != ui::vbColor(bbggrr))
-        look::setColours(control, bbggrr, std::nullopt);
-}
-
-// Question texts from the files break lines with CR LF; the text box holds LF.
-QString asBoxText(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
-    QString boxText = text;
-    return boxText.replace(lineBreak, QStringLiteral("\n"));
-}
 
 // Meters never laid out (no game prepared since the load) stay at their design places.
 bool metersLaidOut(const GameMeters& meters) {
@@ -55,11 +25,12 @@ bool metersLaidOut(const GameMeters& meters) {
 
 } // namespace
 
-void Form1::render() {
+void GameWindow::render() {
+    using namespace render_helpers;
     const GameView& v = engine_.view();
     const auto changed = [this](auto member, const auto& now) { return !shown_ || (*shown_).*member != now; };
 
-    const QString boxText = asBoxText(v.Text1);
+    const QString boxText = ui::asBoxText(v.Text1);
     if (Text1->toPlainText() != boxText)
         Text1->setPlainText(boxText); // its change event fits the font
 
@@ -77,7 +48,6 @@ void Form1::render() {
     if (Command17->text() != v.Command17Caption)
         Command17->setText(v.Command17Caption);
     enable(Command17, v.Command17Enabled);
-    setBackColour(Frame1, v.Frame1BackColor);
     setShown(Frame4, v.Frame4Visible);
     setShown(Text2, v.Text2Visible);
     if (changed(&GameView::Text2, v.Text2))
@@ -88,45 +58,15 @@ void Form1::render() {
     if (changed(&GameView::Label8, v.Label8))
         Label8->setText(v.Label8);
 
-    renderAnswerButtons();
+    renderBoard();
     renderMeters();
     renderCaption();
-    if (engine_.takeFlashRequest())
-        startAnswerFlash();
     syncTimer();
     shown_ = v;
 }
 
-// Captions, state and the fitted font of each answer button. A button without a text to fit
-// takes the height rule alone; no caption is larger than its button shows whole. A button is
-// fitted again only when its caption, size or font name changed, so that a tick measures nothing.
-void Form1::renderAnswerButtons() {
-    const GameView& v = engine_.view();
-    for (int k = 1; k <= kMaxButtons; ++k) {
-        const AnswerButton& shown = v.Command1[k];
-        QPushButton* button = Command1[k];
-        if (button->text() != shown.caption)
-            button->setText(shown.caption);
-        enable(button, shown.enabled);
-        if (k != flashingButton_)
-            setShown(button, shown.visible);
-        if (!shown.visible)
-            continue;
-        const FittedCaption wanted{shown.caption, buttonTwips_[k], button->font().family()};
-        if (fittedCaptions_[k] == wanted)
-            continue;
-        const double size =
-            ui::answerFontSize(shown.fitText, buttonTwips_[k].width(), buttonTwips_[k].height());
-        if (size > 0) {
-            QFont font = button->font();
-            font.setPointSizeF(ui::sizeShowingWhole(button, shown.caption, size));
-            button->setFont(font);
-        }
-        fittedCaptions_[k] = wanted;
-    }
-}
-
-void Form1::renderMeters() {
+void GameWindow::renderMeters() {
+    using render_helpers::setText;
     const GameMeters& m = engine_.view().meters;
     if (!metersLaidOut(m))
         return;
@@ -140,7 +80,7 @@ void Form1::renderMeters() {
     look::place(Label4c, m.Label4cLeft, look::kZeroMarkTop, look::kZeroMarkWidth, look::kZeroMarkHeight);
 }
 
-void Form1::renderCaption() {
+void GameWindow::renderCaption() {
     if (const std::optional<QString> caption = engine_.takeWindowCaption())
         setWindowTitle(*caption);
 }
@@ -148,7 +88,7 @@ void Form1::renderCaption() {
 // Timer1 runs exactly while the engine says so, and never on a window that was left. Every
 // question gets its whole first tick: a right answer starts the next question within the same
 // event, so the timer is started again rather than left running.
-void Form1::syncTimer() {
+void GameWindow::syncTimer() {
     const GameView& v = engine_.view();
     const bool run = v.timerRunning && !unloaded_;
     const bool newQuestion = shown_ && shown_->questionsShown != v.questionsShown;
@@ -156,24 +96,6 @@ void Form1::syncTimer() {
         Timer1->start();
     else if (!run && Timer1->isActive())
         Timer1->stop();
-}
-
-// A timed-out question shows its right answer by hiding the button for a moment.
-void Form1::startAnswerFlash() {
-    const int k = engine_.state().Seikai;
-    if (k < 1 || k > kMaxButtons)
-        return;
-    flashingButton_ = k;
-    Command1[k]->hide();
-    flashTimer_->start();
-}
-
-void Form1::endAnswerFlash() {
-    flashTimer_->stop();
-    if (flashingButton_ == 0)
-        return;
-    setShown(Command1[flashingButton_], engine_.view().Command1[flashingButton_].visible);
-    flashingButton_ = 0;
 }
 
 } // namespace screens

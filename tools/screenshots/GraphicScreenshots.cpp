@@ -1,0 +1,64 @@
+// The graphic game window on the bundled graphic set (a question with numbered markers, and a
+// timed-out question with its answer drawn), and the image view beside a text question.
+#include "Screenshots.h"
+
+#include "screens/editor/Form11.h"
+#include "screens/game/Form7TestSupport.h"
+
+#include <cstdio>
+
+namespace screenshots {
+
+using form7_testing::Form7Game;
+using screens::GamePhase;
+
+namespace {
+
+bool markersShown(const Form7Game& g) {
+    for (int i = 0; i < ui::FigureView::kMarkerCount; ++i)
+        if (g.figure().marker(i)->isVisible())
+            return true;
+    return false;
+}
+
+bool drawImageView(const QString& directory) {
+    core::SharedData d;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::CurrentDirectory inSamples(QStringLiteral(NORREL_SAMPLES));
+    testing_support::loadAsHomeScreen(d, dialogs, QStringLiteral("genso.mon"));
+    screens::Form11 view(d, dialogs);
+    for (int q = 1; q <= d.set.Nmax; ++q)
+        if (d.set.Mondai[q].contains(QStringLiteral("<pic>"))) {
+            core::SplitFigureSuffix(d.set, d.set.Mondai[q], -1, view.hooks());
+            return save(view, directory, "figure-view.png");
+        }
+    std::fprintf(stderr, "norrel_screenshots: no question with a figure in genso.mon\n");
+    return false;
+}
+
+} // namespace
+
+bool drawGraphicWindows(const QString& directory) {
+    Form7Game g;
+    if (::testing::Test::HasFailure() || !g.form)
+        return false;
+    g.startGame();
+    while (g.form->engine().phase() == GamePhase::Asking && !markersShown(g))
+        g.clickRight();
+    if (!markersShown(g)) {
+        std::fprintf(stderr, "norrel_screenshots: no question with markers came up\n");
+        return false;
+    }
+    g.ticks(9);
+    if (!save(*g.form, directory, "graphic-question.png"))
+        return false;
+    g.clickRight();
+    g.ticks(60);
+    if (g.form->engine().phase() != GamePhase::AwaitingConfirmation) {
+        std::fprintf(stderr, "norrel_screenshots: the question did not time out\n");
+        return false;
+    }
+    return save(*g.form, directory, "graphic-timeout.png") && drawImageView(directory);
+}
+
+} // namespace screenshots
