@@ -13,5 +13,7 @@ for flavour in normal asan; do
   dir=build; [ "$flavour" = asan ] && dir=build-asan
   echo "== tests ($flavour build)"
   ctest --test-dir "$dir" --output-on-failure -j"${JOBS:-$(nproc)}"
-  [ "$flavour" = normal ] && bash scripts/package.sh
+  if [ "$flavour" = normal ]; then
+    bash scripts/package.sh
+  fi
 done
