@@ -155,8 +155,6 @@ void AppController::returnFromFrequencyWindow() {
     frequency_->deleteLater(); // its signal is still being delivered
     home_->setGameButtonCaption(QStringLiteral("ゲーム"));
     home_->show();
-    if (home_->SetLoaded() == 1)
-        home_->RecountSettings();
 }
 
 // The text editor for a text set, the graphic editor for a set with figures; both work on the

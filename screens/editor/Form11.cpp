@@ -73,6 +73,7 @@ void Form11::showFigure(const QString& file) {
     Text5->setText(file);
     Label1->setText(d.set.Zpcd);
     show();
+    raise(); // shown again, it would keep its old place behind a window opened since
     reload();
 }
 

@@ -267,8 +267,11 @@ void Form2::openFigureEditor(int index) {
 void Form2::applyFigure(const QString& file, const QString& placement) {
     d.set.Zfile = file;
     d.set.Zpcd = placement;
-    core::JoinFigureSuffix(d.set, editorboxes::toStored(Text5->toPlainText()), list_.current());
-    list_.flags().markContentChanged();
+    const int n = list_.current();
+    const QString before = d.set.Mondai[n];
+    core::JoinFigureSuffix(d.set, editorboxes::toStored(Text5->toPlainText()), n);
+    if (d.set.Mondai[n] != before) // 中断 with nothing chosen hands the question back as it was
+        list_.flags().markContentChanged();
     showQuestion();
 }
 

@@ -57,13 +57,17 @@ void HomeWindow::FillPage() {
             Label5[r]->clear();
             continue;
         }
-        // Only the two header lines of the shown sets are read; an unreadable one shows empty.
-        const core::QuestionSetHeader head = core::ReadQuestionSetHeader(entryPath(entry));
-        Label3[r]->setText(QString::number(head.Nmax));
-        Label4[r]->setText(head.Taitoru);
-        Label5[r]->setText(head.Janru);
+        showSetHeader(r, entry);
         Label11[r]->setText(QStringLiteral("攻略法"));
     }
+}
+
+// Only the two header lines of the shown sets are read; an unreadable one shows empty.
+void HomeWindow::showSetHeader(int r, const QString& entry) {
+    const core::QuestionSetHeader head = core::ReadQuestionSetHeader(entryPath(entry));
+    Label3[r]->setText(QString::number(head.Nmax));
+    Label4[r]->setText(head.Taitoru);
+    Label5[r]->setText(head.Janru);
 }
 
 // The list numbers run to four digits (a directory of 10,000 sets shows 0 .. 9999), which the

@@ -103,6 +103,13 @@ void HomeWindow::Activation() {
         refreshSetPath();
         showCaption(); // the record may be another member's now
     }
+    if (SetLoaded_ == 1) {
+        // The editor may have added questions or retitled the set, a game's strategy may have
+        // set questions anew: the selected row and the tallies show the set as read now.
+        if (SelRow_ >= 1 && SelRow_ <= 5 && listEntry(PageNo_ * 5 + SelRow_ - 1) == d_.set.MonFile)
+            showSetHeader(SelRow_, d_.set.MonFile);
+        RecountSettings();
+    }
     drawHistory();
 }
 

@@ -130,6 +130,7 @@ private:
     QString listEntry(int n) const;
     QString entryPath(const QString& entry) const;
     void FillPage();
+    void showSetHeader(int r, const QString& entry); // the count, title and genre cells of row r
     void showListNumber(QLabel* cell, int n);
     void PrevPage();
     void NextPage();

@@ -98,4 +98,24 @@ TEST_F(EditorHandOver, TheTextEditorsFigureButtonOpensTheImageEditorWhichStoresT
     EXPECT_TRUE(controller->figureWindow().isVisible()); // the question's image is shown beside it
 }
 
+TEST_F(EditorHandOver, TheImageEditorLeftUntouchedLeavesNothingToRecord) {
+    testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"),
+                                  QStringLiteral("色"), testing_support::numberedQuestions(3));
+    startWithSetChosen();
+    screens::Form2* editor = controller->textEditor();
+    ASSERT_NE(editor, nullptr);
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command12_0")), Qt::LeftButton);
+    ASSERT_NE(controller->imageEditor(), nullptr);
+    QTest::mouseClick(controller->imageEditor()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                      Qt::LeftButton); // 中断
+    EXPECT_EQ(controller->data().set.Mondai[1], "問題1");
+    EXPECT_FALSE(editor->list().flags().contentChanged());
+
+    dialogs.questions.clear();
+    editor->findChild<QAction*>(QStringLiteral("g3"))->trigger(); // ﾌｧｲﾙ選択 without a question
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join(u'\n').toStdString();
+    EXPECT_TRUE(controller->home().isVisible());
+}
+
 } // namespace

@@ -103,4 +103,38 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
     EXPECT_EQ(testing_support::recordOnDisk(newSet).Kaisu, 1);
 }
 
+TEST(EditorRoad, AQuestionAddedToTheChosenSetIsCountedOnTheHomeScreen) {
+    testing_support::ensureWidgetApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const testing_support::CurrentDirectory restored;
+    testing_support::writeTextSet(dir.filePath(QStringLiteral("kazu.mon")), QStringLiteral("数"),
+                                  QStringLiteral("数"), testing_support::numberedQuestions(8));
+    testing_support::ScriptedDialogs dialogs;
+    auto controller = std::make_unique<app::AppController>(dir.path(), dialogs);
+    controller->start();
+    screens::HomeWindow& home = controller->home();
+    dialogs.answers = {true};
+    click(child<QLabel>(&home, QStringLiteral("Label5_1")));
+    child<QAction>(&home, QStringLiteral("g2"))->trigger();
+    screens::Form2* editor = controller->textEditor();
+    ASSERT_NE(editor, nullptr);
+
+    click(child<QPushButton>(editor, QStringLiteral("Command1"))); // 追加
+    fill(editor, "Text5", QStringLiteral("九 は？"));
+    fill(editor, "Text4", QStringLiteral("9"));
+    dialogs.messages.clear();
+    click(child<QPushButton>(editor, QStringLiteral("Command4"))); // ファイル記録
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    child<QAction>(editor, QStringLiteral("g3"))->trigger(); // ﾌｧｲﾙ選択
+
+    ASSERT_TRUE(home.isVisible());
+    ASSERT_EQ(controller->data().set.Nmax, 9);
+    EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label3_1"))->text(), u"9");
+    int tallied = 0;
+    for (int s = 0; s < 3; ++s)
+        tallied += child<QLabel>(&home, QStringLiteral("Label6_%1").arg(s))->text().toInt();
+    EXPECT_EQ(tallied, 9);
+}
+
 } // namespace

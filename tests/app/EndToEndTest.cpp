@@ -43,6 +43,17 @@ void writeColourSet(const QString& path) {
 using testing_support::child;
 using testing_support::click;
 
+// The home screen's tally column (禁止, 自動, 出題) against the settings in memory.
+void expectTalliesShowTheSettings(screens::HomeWindow& home, const core::SharedData& d) {
+    std::array<int, 3> counted{};
+    for (int q = 1; q <= d.set.Nmax; ++q)
+        ++counted.at(d.record.Hsettei[q]);
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label6_%1").arg(s))->text(),
+                  QString::number(counted[s]))
+            << s;
+}
+
 TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     testing_support::ensureWidgetApplication();
     QTemporaryDir dir;
@@ -65,9 +76,9 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("colours.000"))));
     EXPECT_EQ(testing_support::recordOnDisk(monFile).Senryaku, 1);
 
-    // Choose 標準: saved at once.
-    click(child<QRadioButton>(&home, QStringLiteral("Option1_3")));
-    EXPECT_EQ(testing_support::recordOnDisk(monFile).Senryaku, 3);
+    // Choose 集中, which sets questions anew after every game: saved at once.
+    click(child<QRadioButton>(&home, QStringLiteral("Option1_4")));
+    EXPECT_EQ(testing_support::recordOnDisk(monFile).Senryaku, 4);
 
     // The game button hands over to the text game window.
     click(child<QPushButton>(&home, QStringLiteral("Command3")));
@@ -96,8 +107,9 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     EXPECT_EQ(d.record.Kaisu, 1);
     const core::PersonalRecord disk = testing_support::recordOnDisk(monFile);
     EXPECT_EQ(disk.Kaisu, 1);
-    EXPECT_EQ(disk.Senryaku, 3);
+    EXPECT_EQ(disk.Senryaku, 4);
     EXPECT_EQ(d.record.Hgohin[1], disk.Hgohin[1]);
+    expectTalliesShowTheSettings(home, d); // the game's strategy has set them anew
     const qint64 mean = screens::captionMean(disk.Hgohin[1], d.set.Nmax);
     EXPECT_EQ(home.windowTitle(), QStringLiteral("現成績(左ｸﾞﾗﾌ最下段):最終平均頻度＝") +
                                       QString::number(mean) + QStringLiteral("･･･") +
