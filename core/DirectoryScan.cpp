@@ -53,30 +53,38 @@ bool isLowerAscii(QStringView name) {
     });
 }
 
+std::u16string_view unitsOf(const QString& text) {
+    const QStringView view(text);
+    return {view.utf16(), size_t(view.size())};
+}
+
 // By name in any letter case, as QDir::Name | QDir::IgnoreCase sorts; names that differ only in
-// case keep a fixed order. Positions are sorted rather than the names, and compared as UTF-16 in
-// line, as QString compares them: with ten thousand names the sort was the scan's largest cost.
+// case keep a fixed order. Views of the names are sorted rather than the names, and compared as
+// UTF-16 in line, as QString compares them: with ten thousand names the sort was the scan's
+// largest cost.
 void sortByName(QStringList& names) {
+    struct Entry {
+        std::u16string_view key;
+        std::u16string_view name;
+        qsizetype index;
+    };
     QStringList lowered;
     lowered.reserve(names.size());
-    for (const QString& name : std::as_const(names))
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = std::as_const(names)[i];
         lowered << (isLowerAscii(name) ? name : name.toLower());
-    const auto units = [](const QString& text) {
-        const QStringView view(text);
-        return std::u16string_view(view.utf16(), view.size());
-    };
-    const QStringList& keys = lowered;
-    const QStringList& unsorted = names;
-    std::vector<qsizetype> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int byKey = units(keys[a]).compare(units(keys[b]));
-        return byKey != 0 ? byKey < 0 : units(unsorted[a]) < units(unsorted[b]);
+        entries.push_back({unitsOf(lowered.constLast()), unitsOf(name), i});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int byKey = a.key.compare(b.key);
+        return byKey != 0 ? byKey < 0 : a.name < b.name;
     });
     QStringList sorted;
     sorted.reserve(names.size());
-    for (const qsizetype i : order)
-        sorted << std::move(names[i]);
+    for (const Entry& entry : entries)
+        sorted << std::move(names[entry.index]);
     names = std::move(sorted);
 }
 
