@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
@@ -36,16 +37,55 @@ uchar followedType(int directory, const dirent& entry) {
     return S_ISDIR(target.st_mode) ? DT_DIR : S_ISREG(target.st_mode) ? DT_REG : DT_UNKNOWN;
 }
 
+// A name all in ASCII reads the same in either encoding; such names skip the decoder, which in a
+// directory of ten thousand sets cost as much as reading it.
+bool isAscii(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+QString setNameText(const char* name) {
+    return isAscii(name) ? QString::fromLatin1(name) : fileNameText(name);
+}
+
+bool isLowerAscii(QStringView name) {
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() >= 0x80 || (c.unicode() >= 'A' && c.unicode() <= 'Z');
+    });
+}
+
+std::u16string_view unitsOf(const QString& text) {
+    const QStringView view(text);
+    return {view.utf16(), size_t(view.size())};
+}
+
 // By name in any letter case, as QDir::Name | QDir::IgnoreCase sorts; names that differ only in
-// case keep a fixed order.
+// case keep a fixed order. Views of the names are sorted rather than the names, and compared as
+// UTF-16 in line, as QString compares them: with ten thousand names the sort was the scan's
+// largest cost.
 void sortByName(QStringList& names) {
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (QString& name : names)
-        keyed.emplace_back(name.toLower(), std::move(name));
-    std::sort(keyed.begin(), keyed.end());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].second);
+    struct Entry {
+        std::u16string_view key;
+        std::u16string_view name;
+        qsizetype index;
+    };
+    QStringList lowered;
+    lowered.reserve(names.size());
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = std::as_const(names)[i];
+        lowered << (isLowerAscii(name) ? name : name.toLower());
+        entries.push_back({unitsOf(lowered.constLast()), unitsOf(name), i});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int byKey = a.key.compare(b.key);
+        return byKey != 0 ? byKey < 0 : a.name < b.name;
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Entry& entry : entries)
+        sorted << std::move(names[entry.index]);
+    names = std::move(sorted);
 }
 
 } // namespace
@@ -57,10 +97,10 @@ DirectoryListing scanDirectory(const QString& path) {
         if (entry.d_name[0] == '.') // hidden
             return;
         const uchar type = followedType(directory, entry);
-        if (type == DT_DIR && isUtf8Name(entry.d_name))
+        if (type == DT_DIR && (isAscii(entry.d_name) || isUtf8Name(entry.d_name)))
             listing.subdirectories << QString::fromUtf8(entry.d_name);
         else if (type == DT_REG && isSetFileName(entry.d_name))
-            listing.sets << fileNameText(entry.d_name);
+            listing.sets << setNameText(entry.d_name);
     });
     sortByName(listing.subdirectories);
     sortByName(listing.sets);

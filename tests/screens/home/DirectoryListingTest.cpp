@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using screens::DirectoryReader;
@@ -30,14 +30,16 @@ void settle(const QString& path) {
 
 TEST(DirectoryReader, ListsSubdirectoriesAndSetsByNameInAnyLetterCase) {
     QTemporaryDir dir;
-    for (const char* name : {"b.mon", "A.MON", "notes.txt", ".hidden.mon", "c.Mon"})
+    // Names that differ only in case keep one order; a full-width Ｂ sorts as its lower case ｂ.
+    for (const char* name :
+         {"b.mon", "A.MON", "notes.txt", ".hidden.mon", "c.Mon", "ab.mon", "AB.mon", "Ｂ.mon", "ａ.mon"})
         touch(dir.filePath(name));
     QDir(dir.path()).mkpath("sub");
     QDir(dir.path()).mkpath("folder.mon");
     QDir(dir.path()).mkpath(".cache");
     DirectoryReader reader;
     const auto& listing = reader.read(dir.path());
-    EXPECT_EQ(listing.sets, (QStringList{"A.MON", "b.mon", "c.Mon"}));
+    EXPECT_EQ(listing.sets, (QStringList{"A.MON", "AB.mon", "ab.mon", "b.mon", "c.Mon", "ａ.mon", "Ｂ.mon"}));
     EXPECT_EQ(listing.subdirectories, (QStringList{"folder.mon", "sub"}));
 }
 
