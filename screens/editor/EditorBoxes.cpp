@@ -7,8 +7,11 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QValidator>
@@ -44,6 +47,26 @@ template <typename Box> void run(Box* box, ClipboardCommand command) {
 }
 
 } // namespace
+
+QAction* menuItem(QMainWindow* window, QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu ? menu->addAction(text) : window->menuBar()->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+EditorMenu addEditorMenu(QMainWindow* window, const QString& editTitle) {
+    EditorMenu m{};
+    m.fileSelection = menuItem(window, nullptr, "g3", QStringLiteral("ﾌｧｲﾙ選択"));
+    m.edit = window->menuBar()->addMenu(editTitle);
+    m.edit->setObjectName(QStringLiteral("hensyu"));
+    m.cut = menuItem(window, m.edit, "cut", QStringLiteral("切り取り"));
+    m.cut->setShortcut(QKeySequence::Cut);
+    m.copy = menuItem(window, m.edit, "copy", QStringLiteral("コピー"));
+    m.copy->setShortcut(QKeySequence::Copy);
+    m.paste = menuItem(window, m.edit, "apend", QStringLiteral("貼り付け"));
+    m.paste->setShortcut(QKeySequence::Paste);
+    return m;
+}
 
 QLineEdit* lineBox(QWidget* parent, const QString& name, double left, double top, double width) {
     auto* created = new QLineEdit(parent);

@@ -8,8 +8,11 @@ namespace core {
 class Dialogs;
 }
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -23,6 +26,20 @@ inline const QString kClearQuestion = QStringLiteral(
 inline const QString kLeaveQuestion = QStringLiteral(
     "問題に変更があるのに、最後にファイル記録されていません。このまま、問題作成編集面を終了しますと、"
     "加えた変更が記録されません｡良ければ、このまま、問題作成編集面を終了しますが、よろしいですか。？");
+
+// An entry of the window's menu bar (menu null) or of one of its menus, named for the tests.
+QAction* menuItem(QMainWindow* window, QMenu* menu, const char* name, const QString& text);
+
+// The menu entries both editors open with: ﾌｧｲﾙ選択 (g3), then the edit menu, titled as each
+// editor calls it, with 切り取り, コピー and 貼り付け on the usual shortcuts.
+struct EditorMenu {
+    QAction* fileSelection;
+    QMenu* edit;
+    QAction* cut;
+    QAction* copy;
+    QAction* paste;
+};
+EditorMenu addEditorMenu(QMainWindow* window, const QString& editTitle);
 
 // An editor window's Left, Top, Width, Height as its row of Ichi keeps them: twips, with the old
 // window's caption and borders, held within 16 bits.

@@ -169,24 +169,15 @@ void Form2::buildCommandButtons(QWidget* central) {
 }
 
 void Form2::buildMenu() {
-    const auto item = [this](QMenu* menu, const char* name, const QString& text) {
-        QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    g3 = item(nullptr, "g3", QStringLiteral("ﾌｧｲﾙ選択"));
-    QMenu* hensyu = menuBar()->addMenu(QStringLiteral("編集"));
-    hensyu->setObjectName(QStringLiteral("hensyu"));
-    cut = item(hensyu, "cut", QStringLiteral("切り取り"));
-    cut->setShortcut(QKeySequence::Cut);
-    copy = item(hensyu, "copy", QStringLiteral("コピー"));
-    copy->setShortcut(QKeySequence::Copy);
-    apend = item(hensyu, "apend", QStringLiteral("貼り付け"));
-    apend->setShortcut(QKeySequence::Paste);
-    hensyu->addSeparator();
-    listImport = item(hensyu, "listImport", QStringLiteral("単語リスト読込(CSV/TSV)..."));
-    listExport = item(hensyu, "listExport", QStringLiteral("単語リスト書出(CSV)..."));
-    HelpC = item(nullptr, "HelpC", QStringLiteral("Help変更"));
+    const editorboxes::EditorMenu menu = editorboxes::addEditorMenu(this, QStringLiteral("編集"));
+    g3 = menu.fileSelection;
+    cut = menu.cut;
+    copy = menu.copy;
+    apend = menu.paste;
+    menu.edit->addSeparator();
+    listImport = editorboxes::menuItem(this, menu.edit, "listImport", QStringLiteral("単語リスト読込(CSV/TSV)..."));
+    listExport = editorboxes::menuItem(this, menu.edit, "listExport", QStringLiteral("単語リスト書出(CSV)..."));
+    HelpC = editorboxes::menuItem(this, nullptr, "HelpC", QStringLiteral("Help変更"));
 }
 
 void Form2::watch(QWidget* control) {
@@ -206,11 +197,8 @@ void Form2::load() {
     QString code = d.set.Zokusei;
     if (code.size() == 2)
         code.prepend(u'j');
-    // The kind letter of the file (normal, 消滅, 虫くい, もぐら, ８vs８) is kept when recorded. It
-    // is read from the file: a load that creates the personal file derives the kind a second
-    // time, from the code the first derivation left.
-    const QString fileCode = core::ReadQuestionSetHeader(handedOver_).Zokusei;
-    const QChar kind = fileCode.size() == 3 ? fileCode.front() : QChar(u'j');
+    // The kind letter of the file (normal, 消滅, 虫くい, もぐら, ８vs８) is kept when recorded.
+    const QChar kind = d.set.KindLetter.isEmpty() ? QChar(u'j') : d.set.KindLetter.front();
     modeLetter_ = QStringLiteral("jsftv").contains(kind) ? kind : QChar(u'j');
     d.set.Tate = qint16(core::textValue(code.mid(1, 1)));
     d.set.Yoko = qint16(core::textValue(code.mid(2, 1)));

@@ -172,23 +172,17 @@ void Form4::buildFigureControls(QWidget* panel) {
 }
 
 void Form4::buildMenu() {
-    const auto item = [this](QMenu* menu, const char* name, const QString& text) {
-        QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+    const editorboxes::EditorMenu menu = editorboxes::addEditorMenu(this, QStringLiteral("Text編集"));
+    g3 = menu.fileSelection;
+    cut = menu.cut;
+    copy = menu.copy;
+    apend = menu.paste;
+    const auto item = [this](const char* name, const QString& text) {
+        return editorboxes::menuItem(this, nullptr, name, text);
     };
-    g3 = item(nullptr, "g3", QStringLiteral("ﾌｧｲﾙ選択"));
-    QMenu* hensyu = menuBar()->addMenu(QStringLiteral("Text編集"));
-    hensyu->setObjectName(QStringLiteral("hensyu"));
-    cut = item(hensyu, "cut", QStringLiteral("切り取り"));
-    cut->setShortcut(QKeySequence::Cut);
-    copy = item(hensyu, "copy", QStringLiteral("コピー"));
-    copy->setShortcut(QKeySequence::Copy);
-    apend = item(hensyu, "apend", QStringLiteral("貼り付け"));
-    apend->setShortcut(QKeySequence::Paste);
-    sizePresets = {item(nullptr, "awase400", QStringLiteral("400")), item(nullptr, "awase480", QStringLiteral("480")),
-                   item(nullptr, "awaseW", QStringLiteral("W")), item(nullptr, "awaseH", QStringLiteral("H")),
-                   item(nullptr, "awaseWH", QStringLiteral("WH"))};
+    sizePresets = {item("awase400", QStringLiteral("400")), item("awase480", QStringLiteral("480")),
+                   item("awaseW", QStringLiteral("W")), item("awaseH", QStringLiteral("H")),
+                   item("awaseWH", QStringLiteral("WH"))};
 }
 
 void Form4::watch(QWidget* control) {
