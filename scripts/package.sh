@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the normal build, build/norrel_<version>_<arch>.deb, and checks
-# that it holds the program, the menu entry, the icons, the file type, the software-centre
-# description, the samples and the manual page, and that its dependencies came from the libraries
-# the program links. Install it with: sudo apt install ./build/norrel_*.deb
+# that it holds the program and its sound module, the menu entry, the icons, the file type, the
+# software-centre description, the samples and the manual page, and that its dependencies came from
+# the libraries the program and the module link. Install it with: sudo apt install ./build/norrel_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,7 +15,7 @@ deb=${debs[0]}
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 id=org.norrel.Norrel
-wanted=(./usr/bin/norrel ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+wanted=(./usr/bin/norrel ./usr/lib/norrel/norrel_sound.so ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
         ./usr/share/mime/packages/$id.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg
         ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man1/norrel.1.gz)
 for f in samples/*.mon samples/*.bmp; do wanted+=("./usr/share/norrel/samples/${f##*/}"); done
@@ -24,7 +24,7 @@ for path in "${wanted[@]}"; do
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6core6 libsodium libstdc++6; do
+for library in libqt6widgets6 libqt6core6 libqt6multimedia6 libsodium libstdc++6; do
   grep -q "$library" <<<"$depends" || fail "$deb does not depend on $library (Depends: $depends)"
 done
 echo "== package $deb: ${#wanted[@]} files checked; Depends: $depends"

@@ -1,12 +1,15 @@
 #include "ui/Beeps.h"
 
 #include "ui/ToneWave.h"
+#include "ui/sound/SoundModule.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
+#include <cstdio>
 
 namespace ui {
 
@@ -19,6 +22,20 @@ const std::array<std::vector<Tone>, 3> kSounds{{
     {{880, 90, 25}, {1319, 150}},
     {{660, 110, 70}, {660, 110, 70}, {660, 110}},
 }};
+
+// The sounds' maker from the sound module, loaded with the first sound; null (and said once on
+// standard error) when the module cannot be loaded, and the program stays silent.
+sound::MakeEffect soundMaker() {
+    static const sound::MakeEffect make = [] {
+        QLibrary module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                        QLatin1String(sound::kModuleFromProgram)));
+        const auto found = reinterpret_cast<sound::MakeEffect>(module.resolve(sound::kMakeEffect));
+        if (!found)
+            std::fprintf(stderr, "norrel: no sounds: %s\n", qPrintable(module.errorString()));
+        return found;
+    }();
+    return make;
+}
 
 } // namespace
 
@@ -50,8 +67,11 @@ bool Beeps::setMuted(bool muted) {
 
 // The sounds are written once into a directory of their own, where the sound effects read them.
 void Beeps::playSound(int beeps) {
-    QSoundEffect*& sound = sounds_[beeps - 1];
+    QObject*& sound = sounds_[beeps - 1];
     if (!sound) {
+        const sound::MakeEffect make = soundMaker();
+        if (!make)
+            return;
         if (!soundDir_)
             soundDir_ = std::make_unique<QTemporaryDir>();
         if (!soundDir_->isValid())
@@ -61,10 +81,9 @@ void Beeps::playSound(int beeps) {
         if (!file.open(QIODevice::WriteOnly) || file.write(toneWave(kSounds[beeps - 1])) < 0)
             return;
         file.close();
-        sound = new QSoundEffect(this);
-        sound->setSource(QUrl::fromLocalFile(path));
+        sound = make(path, this);
     }
-    sound->play();
+    QMetaObject::invokeMethod(sound, "play");
 }
 
 } // namespace ui

@@ -8,8 +8,6 @@
 #include <functional>
 #include <memory>
 
-class QSoundEffect;
-
 namespace ui {
 
 // The beeps of the program as short sounds of our own, since the system bell is silent on most
@@ -41,7 +39,7 @@ private:
     Player player_;
     int pending_ = 0;
     std::unique_ptr<QTemporaryDir> soundDir_; // made with the first sound
-    std::array<QSoundEffect*, 3> sounds_{};
+    std::array<QObject*, 3> sounds_{};        // sound effects, played through their play() slot
 };
 
 } // namespace ui

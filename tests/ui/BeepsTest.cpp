@@ -41,6 +41,29 @@ TEST(Beeps, TheBeepsOfOneEventMakeOneSound) {
     EXPECT_TRUE(ui::Beeps(core::PreferencesFile(r.beeps.preferences().path())).muted());
 }
 
+// The real sounds come from the sound module, loaded with the first sound from its place beside
+// the program: each sound is one effect, made once and played again.
+TEST(Beeps, TheSoundModuleMakesTheSoundsOnce) {
+    testing_support::ensureWidgetApplication();
+    QTemporaryDir dir;
+    ui::Beeps beeps{core::PreferencesFile(dir.filePath(QStringLiteral("preferences.ini")))};
+    const auto effects = [&beeps] {
+        int count = 0;
+        for (const QObject* child : beeps.children())
+            count += child->inherits("QSoundEffect") ? 1 : 0;
+        return count;
+    };
+    beeps.beep();
+    QApplication::processEvents();
+    EXPECT_EQ(effects(), 1);
+    beeps.beep();
+    QApplication::processEvents();
+    beeps.beep();
+    beeps.beep();
+    QApplication::processEvents();
+    EXPECT_EQ(effects(), 2);
+}
+
 TEST(Beeps, SoundsAreShortWaveFiles) {
     const QByteArray wave = ui::toneWave({{880, 90, 25}, {1319, 150}});
     QDataStream in(wave);
