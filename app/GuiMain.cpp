@@ -5,12 +5,15 @@
 #include "app/StartUpChecks.h"
 #include "app/UserDataDirectory.h"
 #include "ui/Fonts.h"
+#include "ui/ProgramStyle.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QProcessEnvironment>
 #include <cstdio>
 
@@ -23,6 +26,35 @@ void sayOnStderr(const QString& text) {
 }
 
 } // namespace
+
+// Built in rather than looked up in the desktop's icon theme, a look-up that walks every folder of
+// the theme (a sixth of the work to the first picture), and read as PNG without detection, since a
+// reader that detects the format loads every image plugin first.
+QIcon windowIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/%1/org.norrel.Norrel.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+void prepareApplication(QApplication& application) {
+    // How the desktop finds the program's menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.norrel.Norrel"));
+    QApplication::setWindowIcon(windowIcon());
+    QApplication::setStyle(new ui::ProgramStyle);
+    // The program ends only through its own ending, which saves the settings first.
+    application.setQuitOnLastWindowClosed(false);
+
+    ui::installFontSubstitutions();
+    if (!ui::installQtJapaneseTranslations(application))
+        sayOnStderr(QStringLiteral("norrel: Qt's Japanese translations (qt6-translations-l10n) are not "
+                                   "installed; the standard buttons read in English."));
+    if (const QString fonts = ui::missingFontsText(); !fonts.isEmpty())
+        sayOnStderr(QStringLiteral("norrel: ") + fonts);
+}
 
 int runGui(int argc, char** argv) {
     // Help, version and usage errors are answered before Qt is started, so they need no display.
@@ -40,22 +72,10 @@ int runGui(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
-    // How the desktop finds the program's menu entry, and the installed icon on every window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.norrel.Norrel"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.norrel.Norrel")));
-    // The program ends only through its own ending, which saves the settings first.
-    application.setQuitOnLastWindowClosed(false);
-
-    ui::installFontSubstitutions();
-    if (!ui::installQtJapaneseTranslations(application))
-        sayOnStderr(QStringLiteral("norrel: Qt's Japanese translations (qt6-translations-l10n) are not "
-                                   "installed; the standard buttons read in English."));
+    prepareApplication(application);
     ui::QtDialogs dialogs;
-    if (const QString fonts = ui::missingFontsText(); !fonts.isEmpty()) {
-        sayOnStderr(QStringLiteral("norrel: ") + fonts);
-        if (!ui::hasJapaneseFont())
-            dialogs.message(fonts);
-    }
+    if (!ui::hasJapaneseFont())
+        dialogs.message(ui::missingFontsText());
     const QString directory =
         request.directory.isEmpty() ? readyUserDataDirectory(dialogs) : request.directory;
     if (directory.isEmpty())

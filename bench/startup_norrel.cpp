@@ -1,9 +1,9 @@
-// The program's own start-up, exactly as `norrel DIRECTORY` runs it, ending as soon as the home
-// window has been painted once. Measured against startup_bare by bench/startup.py.
-#include "app/AppController.h"
-#include "screens/home/HomeWindow.h"
+// The program's own start-up, as `norrel DIRECTORY` runs it, ending as soon as the home window has
+// been painted once. Measured against startup_bare by bench/startup.py.
 #include "QuitAfterFirstPaint.h"
-#include "ui/Fonts.h"
+#include "app/AppController.h"
+#include "app/GuiMain.h"
+#include "screens/home/HomeWindow.h"
 
 #include <QApplication>
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc < 2)
         return 2;
-    ui::installFontSubstitutions();
+    app::prepareApplication(application);
     PrintedDialogs dialogs;
     app::AppController controller(QString::fromLocal8Bit(argv[1]), dialogs);
     QuitAfterFirstPaint quit;

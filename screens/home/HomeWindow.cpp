@@ -5,6 +5,7 @@
 #include "screens/home/HomeHelpTexts.h"
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
+#include "ui/LineEdits.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
@@ -240,10 +241,9 @@ void HomeWindow::buildRightSide(QWidget* form) {
     Command10->setFont(ui::oldFont(kDesignFont, kFittingPoints));
     connect(Command10, &QPushButton::clicked, this, [this] { emit memberWindowRequested(false); });
 
-    Text1 = new QLineEdit(core::kGenericMemberCode, form);
+    Text1 = ui::newLineEdit(core::kGenericMemberCode, ui::oldFont(kDesignFont, 13.8), form);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(ui::twipsRect(6786, 0, 481, 429));
-    Text1->setFont(ui::oldFont(kDesignFont, 13.8));
     Text1->setFrame(false); // the frame would leave no room for three digits of this size
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFocusPolicy(Qt::ClickFocus);

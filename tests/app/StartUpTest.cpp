@@ -1,4 +1,5 @@
 #include "app/AppController.h"
+#include "app/GuiMain.h"
 #include "app/StartUpChecks.h"
 #include "core/Cp932.h"
 #include "screens/home/FontWindow.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,20 @@ protected:
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<app::AppController> controller;
 };
+
+// The window icon is built into the program, whether it is installed or run from its build.
+TEST(WindowIcon, HoldsTheFourSizesOfAWindowFrame) {
+    testing_support::ensureWidgetApplication();
+    const QIcon icon = app::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize size : sizes) {
+        const QImage image = icon.pixmap(size).toImage();
+        EXPECT_EQ(image.size(), size);
+        EXPECT_TRUE(image.hasAlphaChannel());
+        EXPECT_NE(image.pixelColor(size.width() / 2, size.height() / 2).alpha(), 0) << size.width();
+    }
+}
 
 TEST_F(StartUpTest, AFirstStartMakesTheSettingsAndShowsTheHomeWindowOnly) {
     start();
