@@ -74,8 +74,12 @@ void LoadQuestionSetWithRecord(benchmark::State& state) {
 }
 BENCHMARK(LoadQuestionSetWithRecord)->Unit(benchmark::kMillisecond);
 
+// The record saved again and again, as after every game, in a directory with the given number of
+// other sets beside it.
 void SavePersonalFile(benchmark::State& state) {
     QTemporaryDir dir;
+    for (int i = 0; i < state.range(0); ++i)
+        QFile(dir.filePath(QStringLiteral("s%1.mon").arg(i))).open(QIODevice::WriteOnly);
     const auto d = fullSet(state, dir.path());
     if (!d)
         return;
@@ -83,7 +87,7 @@ void SavePersonalFile(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(core::SavePersonalFile(*d, dialogs).isWritten());
 }
-BENCHMARK(SavePersonalFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(SavePersonalFile)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The floor for a save: the same bytes the record save writes, put in place durably with nothing
 // else (write to a temporary, fdatasync, rename over the file), and with the directory synced as

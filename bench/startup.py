@@ -133,11 +133,12 @@ def files(build):
                             capture_output=True, text=True, check=True).stdout
     medians = {b["run_name"]: b["real_time"] for b in json.loads(output)["benchmarks"]
                if b.get("aggregate_name") == "median"}
-    save, bare = medians["SavePersonalFile"], medians["BareDurableWriteOfTheRecord"]
+    save, bare = medians["SavePersonalFile/0"], medians["BareDurableWriteOfTheRecord"]
     synced = medians["BareDurableWriteOfTheRecordAndItsDirectory"]
     print(f"files: load of 300 questions with the record {medians['LoadQuestionSetWithRecord']:.3f} ms "
           f"(target 0.2); record save {save:.3f} ms, {save / bare:.2f} x the bare durable write "
-          f"(target 1.2), {save / synced:.2f} x the same with the directory synced")
+          f"(target 1.2), {save / synced:.2f} x the same with the directory synced; beside 10,000 "
+          f"sets {medians['SavePersonalFile/10000']:.3f} ms")
 
 
 def main():

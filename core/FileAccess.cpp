@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <signal.h>
 #include <sys/stat.h>
@@ -62,8 +64,8 @@ QString temporaryPrefix(const QFileInfo& target) {
 }
 
 // Temporaries of this file whose process is gone were left by a save that was killed. The
-// directory is read by the bytes of its names, with nothing made for each entry, since a
-// directory of thousands of sets is passed over at every save.
+// directory is read by the bytes of its names, with nothing made for each entry, since it may
+// hold thousands of sets.
 void removeAbandonedTemporaries(const QFileInfo& target) {
     const QByteArray prefix = QFile::encodeName(temporaryPrefix(target));
     const QByteArray directory = QFile::encodeName(target.absolutePath());
@@ -84,6 +86,25 @@ void removeAbandonedTemporaries(const QFileInfo& target) {
         if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
             ::unlink(path.constData());
     }
+}
+
+// Whether this is the first save of the file by this process, the one that looks for the
+// temporaries of killed saves: a save of this process removes its own temporary unless the
+// process is killed, and listing a directory of ten thousand sets at every save after a game
+// would cost as much as the save. A forked child is a process of its own.
+bool firstSaveByThisProcess(const QString& target) {
+    static std::mutex mutex;
+    static pid_t process = 0;
+    static QSet<QString> saved;
+    const std::lock_guard lock(mutex);
+    if (process != ::getpid()) {
+        process = ::getpid();
+        saved.clear();
+    }
+    if (saved.contains(target))
+        return false;
+    saved.insert(target);
+    return true;
 }
 
 bool writeAll(int fd, const QByteArray& bytes) {
@@ -176,7 +197,8 @@ QString replaceFile(const QString& path, const QByteArray& bytes) {
     // A link stays a link: the file it points to is the one replaced.
     if (target.isSymLink())
         target = QFileInfo(target.symLinkTarget());
-    removeAbandonedTemporaries(target);
+    if (firstSaveByThisProcess(target.absoluteFilePath()))
+        removeAbandonedTemporaries(target);
 
     const QString temporary = target.dir().filePath(temporaryPrefix(target) + QString::number(::getpid()));
     const QByteArray temporaryName = QFile::encodeName(temporary);

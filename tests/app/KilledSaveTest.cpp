@@ -1,5 +1,5 @@
 // A save killed at any moment leaves the old or the new file, never a torn or empty one, and the
-// temporaries of killed saves do not pile up.
+// temporaries of killed saves do not pile up: the first save of the file by a process removes them.
 #include "core/FileFixtures.h"
 
 #include "core/RecordFile.h"
@@ -69,9 +69,17 @@ TEST(KilledSave, FiveHundredKillsLeaveTheOldOrTheNewFile) {
         leftOverMost = std::max<int>(leftOverMost, int(temporariesIn(dir).size()));
     }
     EXPECT_EQ(kills, 500);
-    // Each save removes what killed saves before it left, so at most the last one's is there.
+    // The first save of each process removes what killed saves before it left, so at most the
+    // last one's is there.
     EXPECT_LE(leftOverMost, 1);
-    ASSERT_TRUE(core::writeRecords(path, first).isWritten());
+    // The next process to save the file, the program's next run, removes the last one.
+    const pid_t nextRun = ::fork();
+    ASSERT_GE(nextRun, 0);
+    if (nextRun == 0)
+        ::_exit(core::writeRecords(path, first).isWritten() ? 0 : 1);
+    int status = 0;
+    ::waitpid(nextRun, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(temporariesIn(dir).isEmpty()) << oneLine(temporariesIn(dir));
     EXPECT_EQ(readBytes(path), firstBytes);
 }
