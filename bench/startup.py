@@ -11,9 +11,10 @@ Run under one virtual display, after a Release build of the programs:
 Method:
 - The two programs: bench/startup_bare.cpp (a QApplication, the font substitutions, one QLabel
   with a Japanese text in the home window's font, shown) and bench/startup_norrel.cpp (the
-  program's own start-up through AppController::start() in the given directory). Each quits as
-  soon as its window has received its first paint event; the program's quit then runs the
-  program's own ending (the settings file is written), as a real start-and-end would.
+  program's own start-up: its preparation of the application, prepareApplication(), as norrel
+  runs it, then AppController::start() in the given directory). Each quits as soon as its window
+  has received its first paint event; the program's quit then runs the program's own ending (the
+  settings file is written), as a real start-and-end would.
 - Two directories, each a fresh temporary copy: the bundled samples, and 10,000 *.mon files
   (copies of samples/kencho.mon; the page fill reads only the five sets it shows).
 - For each directory both programs run once unmeasured (disk and font caches warm; the first run
@@ -34,7 +35,8 @@ Method:
   per-set ratio near 1.
 - bench_files runs its benchmarks in random interleaving; the save is given as a ratio to the
   bare durable write (write, fdatasync, rename) and to the same with the directory synced too,
-  which the save does so that the rename survives a crash.
+  which the save does so that the rename survives a crash, and in milliseconds beside 10,000 other
+  sets.
 """
 import json
 import os
