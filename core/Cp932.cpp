@@ -281,24 +281,27 @@ QString decode(const QByteArray& input) {
     qsizetype size = input.size();
     while (size > 0 && uchar(input[size - 1]) == kCtrlZ)
         --size;
+    return decodePart(QByteArrayView(input).first(size));
+}
+
+QString decodePart(QByteArrayView input) {
+    const qsizetype size = input.size();
     QString out(size, Qt::Uninitialized);
     QChar* written = out.data();
     const auto* bytes = reinterpret_cast<const uchar*>(input.constData());
     for (qsizetype i = 0; i < size; ++i) {
         const uchar b = bytes[i];
-        char16_t c = kNoMapping;
-        if (const int row = kLeadCells[b]; row >= 0) {
-            if (i + 1 < size) {
-                if (const int column = kTrailColumns[bytes[i + 1]]; column >= 0) {
-                    c = kCells[row + column];
-                    if (c != kNoMapping)
-                        ++i;
-                }
+        const int row = kLeadCells[b];
+        if (row >= 0 && i + 1 < size) {
+            const int column = kTrailColumns[bytes[i + 1]];
+            if (const char16_t pair = column >= 0 ? kCells[row + column] : kNoMapping; pair != kNoMapping) {
+                *written++ = QChar(pair);
+                ++i;
+                continue;
             }
-        } else {
-            c = kSingles[b];
         }
-        *written++ = QChar(c != kNoMapping ? c : char16_t(kEscapeBase + b));
+        const char16_t single = row >= 0 ? kNoMapping : kSingles[b];
+        *written++ = QChar(single != kNoMapping ? single : char16_t(kEscapeBase + b));
     }
     out.truncate(written - out.constData());
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace core::cp932 {
 // surrogates U+DC80..U+DCFF holding the byte, so that encode() writes them back byte for byte.
 // A trailing Ctrl-Z (the DOS end-of-file mark) ends the text.
 QString decode(const QByteArray& bytes);
+// The same for a part of such a text, which has no end-of-file mark of its own: every byte counts.
+QString decodePart(QByteArrayView bytes);
 
 struct Unencodable {
     int position; // index of the offending character in the text, from 0

@@ -4,51 +4,72 @@
 #include "Cp932.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
 namespace core {
 namespace {
 
-constexpr QChar kQuote = QLatin1Char('"');
-constexpr QChar kComma = QLatin1Char(',');
-constexpr QChar kCr = QLatin1Char('\r');
-constexpr QChar kLf = QLatin1Char('\n');
+constexpr char kQuote = '"';
+constexpr char kComma = ',';
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+constexpr char kCtrlZ = '\x1A';
 
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
 }
-bool isLineEnd(QChar c) {
+bool isLineEnd(char c) {
     return c == kCr || c == kLf;
+}
+
+// The blanks a text's trimming takes away that are single bytes; the others (the full-width
+// space, say) are taken away once the field is text.
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QByteArrayView withoutAsciiSpaces(QByteArrayView bytes) {
+    while (!bytes.isEmpty() && isAsciiSpace(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isAsciiSpace(bytes.back()))
+        bytes.chop(1);
+    return bytes;
 }
 
 // The common case of a numeric field, an optional minus and a few digits, read without the
 // general number parser; anything else goes to it.
-std::optional<qint64> plainInteger(QStringView s) {
-    qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+std::optional<qint64> plainInteger(QByteArrayView s) {
+    const bool negative = s.startsWith('-');
+    qsizetype i = negative ? 1 : 0;
     if (i == s.size() || s.size() - i > 12)
         return std::nullopt;
     qint64 value = 0;
     for (; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < u'0' || c > u'9')
+        const char c = s[i];
+        if (c < '0' || c > '9')
             return std::nullopt;
-        value = value * 10 + (c - u'0');
+        value = value * 10 + (c - '0');
     }
-    return s.startsWith(QLatin1Char('-')) ? -value : value;
+    return negative ? -value : value;
 }
 
 } // namespace
 
-RecordReader::RecordReader(QString text) : m_text(std::move(text)) {}
+RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
+// A trailing Ctrl-Z (the DOS end-of-file mark) ends the file.
 RecordReader RecordReader::fromBytes(const QByteArray& shiftJis) {
-    return RecordReader(cp932::decode(shiftJis));
+    qsizetype size = shiftJis.size();
+    while (size > 0 && shiftJis[size - 1] == kCtrlZ)
+        --size;
+    return RecordReader(shiftJis.first(size));
 }
 
 bool RecordReader::atEnd() const {
-    for (qsizetype i = m_pos; i < m_text.size(); ++i)
-        if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
+    for (qsizetype i = m_pos; i < m_bytes.size(); ++i)
+        if (!isBlank(m_bytes[i]) && !isLineEnd(m_bytes[i]))
             return false;
     return true;
 }
@@ -56,44 +77,52 @@ bool RecordReader::atEnd() const {
 bool RecordReader::nextRaw(RawField& out) {
     if (atEnd())
         return false;
-    while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+    const qsizetype size = m_bytes.size();
+    const char* bytes = m_bytes.constData();
+    while (m_pos < size && isBlank(bytes[m_pos]))
         ++m_pos;
     out = RawField{};
-    if (m_pos < m_text.size() && m_text[m_pos] == kQuote) {
-        const qsizetype close = m_text.indexOf(kQuote, m_pos + 1);
-        const qsizetype end = close < 0 ? m_text.size() : close;
-        out.text = QStringView(m_text).mid(m_pos + 1, end - m_pos - 1);
+    if (m_pos < size && bytes[m_pos] == kQuote) {
+        const auto* close =
+            static_cast<const char*>(std::memchr(bytes + m_pos + 1, kQuote, size_t(size - m_pos - 1)));
+        const qsizetype end = close ? close - bytes : size;
+        out.bytes = QByteArrayView(bytes + m_pos + 1, end - m_pos - 1);
         out.quoted = true;
-        m_pos = close < 0 ? m_text.size() : close + 1;
+        m_pos = close ? end + 1 : size;
         // Whatever stands between the closing quote and the delimiter is not part of the field.
-        while (m_pos < m_text.size() && m_text[m_pos] != kComma && !isLineEnd(m_text[m_pos]))
+        while (m_pos < size && bytes[m_pos] != kComma && !isLineEnd(bytes[m_pos]))
             ++m_pos;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != kComma && !isLineEnd(m_text[m_pos]))
+        while (m_pos < size && bytes[m_pos] != kComma && !isLineEnd(bytes[m_pos]))
             ++m_pos;
-        out.text = QStringView(m_text).mid(start, m_pos - start).trimmed();
+        out.bytes = withoutAsciiSpaces(QByteArrayView(bytes + start, m_pos - start));
     }
     // One delimiter: a comma, or one line end (CR LF, LF or CR).
-    if (m_pos < m_text.size()) {
-        if (m_text[m_pos] == kComma) {
+    if (m_pos < size) {
+        if (bytes[m_pos] == kComma) {
             ++m_pos;
-        } else if (m_text[m_pos] == kCr) {
+        } else if (bytes[m_pos] == kCr) {
             ++m_pos;
-            if (m_pos < m_text.size() && m_text[m_pos] == kLf)
+            if (m_pos < size && bytes[m_pos] == kLf)
                 ++m_pos;
-        } else if (m_text[m_pos] == kLf) {
+        } else if (bytes[m_pos] == kLf) {
             ++m_pos;
         }
     }
     return true;
 }
 
+QString RecordReader::textOf(const RawField& raw) {
+    const QString text = cp932::decodePart(raw.bytes);
+    return raw.quoted ? text : text.trimmed();
+}
+
 Field<QString> RecordReader::readText() {
     RawField raw;
     if (!nextRaw(raw))
         return {{}, ErrorNumber::InputPastEndOfFile};
-    return {raw.text.toString(), ErrorNumber::None};
+    return {textOf(raw), ErrorNumber::None};
 }
 
 Field<bool> RecordReader::skipField() {
@@ -107,7 +136,7 @@ Field<FieldValue> RecordReader::readValue() {
     RawField raw;
     if (!nextRaw(raw))
         return {{}, ErrorNumber::InputPastEndOfFile};
-    const QString text = raw.text.toString();
+    const QString text = textOf(raw);
     return {raw.quoted ? FieldValue::text(text) : FieldValue::fromUnquoted(text), ErrorNumber::None};
 }
 
@@ -115,7 +144,7 @@ Field<qint64> RecordReader::readInteger(qint64 low, qint64 high) {
     RawField raw;
     if (!nextRaw(raw))
         return {0, ErrorNumber::InputPastEndOfFile};
-    const QStringView digits = raw.text.trimmed();
+    const QByteArrayView digits = withoutAsciiSpaces(raw.bytes);
     if (digits.isEmpty())
         return {0, ErrorNumber::None};
     if (const auto whole = plainInteger(digits)) {
@@ -123,8 +152,11 @@ Field<qint64> RecordReader::readInteger(qint64 low, qint64 high) {
             return {0, ErrorNumber::Overflow};
         return {*whole, ErrorNumber::None};
     }
+    const QString text = cp932::decodePart(digits).trimmed();
+    if (text.isEmpty())
+        return {0, ErrorNumber::None};
     bool ok = false;
-    const double value = digits.toDouble(&ok);
+    const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return {0, ErrorNumber::TypeMismatch};
     const double rounded = nearest(value);

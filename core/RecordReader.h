@@ -4,6 +4,7 @@
 #include "FieldValue.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace core {
@@ -21,7 +22,9 @@ template <typename T> struct Field {
 // next comma or line end. Leading blanks are skipped. LF-only line ends are accepted.
 class RecordReader {
 public:
-    explicit RecordReader(QString text);
+    // The fields are found among the bytes, and only the fields read as text are decoded: the
+    // delimiters are ASCII below every trail byte of the code page, so a field's bytes decode to
+    // what that field of the decoded file would be.
     static RecordReader fromBytes(const QByteArray& shiftJis);
 
     Field<QString> readText();
@@ -35,15 +38,20 @@ public:
     bool atEnd() const;
 
 private:
-    // A view into the text: numbers and skipped fields are read without a copy.
+    explicit RecordReader(QByteArray bytes);
+
+    // The bytes of a field, blanks around an unquoted one left out: numbers and skipped fields
+    // are read without a copy.
     struct RawField {
-        QStringView text;
+        QByteArrayView bytes;
         bool quoted = false;
     };
     bool nextRaw(RawField& out);
+    // The field as text, the blanks of any script around an unquoted one left out.
+    static QString textOf(const RawField& raw);
     Field<qint64> readInteger(qint64 low, qint64 high);
 
-    QString m_text;
+    QByteArray m_bytes;
     qsizetype m_pos = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "core/Cp932.h"
 #include "core/QuestionSetFile.h"
 #include "core/RecordFile.h"
 #include "core/RecordReader.h"
@@ -11,8 +12,16 @@
 
 using namespace core;
 
+namespace {
+
+RecordReader readerOf(const QString& text) {
+    return RecordReader::fromBytes(cp932::encode(text).bytes);
+}
+
+} // namespace
+
 TEST(RecordReader, ReadsFieldsAcrossLinesAsOneStream) {
-    RecordReader r(QStringLiteral("3,\"j24\",\"題\r\n名\"\n  0 , \"\" ,x\r\n"));
+    RecordReader r = readerOf(QStringLiteral("3,\"j24\",\"題\r\n名\"\n  0 , \"\" ,x\r\n"));
     EXPECT_EQ(r.readInt16().value, 3);
     EXPECT_EQ(r.readText().value, QStringLiteral("j24"));
     EXPECT_EQ(r.readText().value, QStringLiteral("題\r\n名"));
@@ -21,6 +30,22 @@ TEST(RecordReader, ReadsFieldsAcrossLinesAsOneStream) {
     EXPECT_EQ(r.readText().value, QStringLiteral("x"));
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(r.readText().error, ErrorNumber::InputPastEndOfFile);
+}
+
+// The fields are found among the bytes and each decoded alone: what it reads is that field of
+// the decoded file, with a lead byte kept before a delimiter, the full-width blanks of an unquoted
+// field left out, and an end-of-file mark ending only the file.
+TEST(RecordReader, ReadsEachFieldAsThatFieldOfTheDecodedFile) {
+    RecordReader r = RecordReader::fromBytes(QByteArray("\x82\xA0,\"\x82\xA2\x81\",\x81,\x81\x40"
+                                                        "12\x81\x40,"
+                                                        "\x81\x40x\x81\x40,\"a\x1A\"\r\n\x1A\x1A"));
+    EXPECT_EQ(r.readText().value, QStringLiteral("あ"));
+    EXPECT_EQ(r.readText().value, QStringLiteral("い") + QChar(0xDC81));
+    EXPECT_EQ(r.readText().value, QString(QChar(0xDC81)));
+    EXPECT_EQ(r.readInt16().value, 12);
+    EXPECT_EQ(r.readText().value, QStringLiteral("x"));
+    EXPECT_EQ(r.readText().value, QStringLiteral("a") + cp932::decodePart("\x1A"));
+    EXPECT_TRUE(r.atEnd());
 }
 
 TEST(RecordReader, ReportsBadNumbersByTheirErrorNumbers) {
@@ -38,7 +63,7 @@ TEST(RecordReader, ReportsBadNumbersByTheirErrorNumbers) {
         {"-99999", ErrorNumber::Overflow, 0},
     };
     for (const auto& c : cases) {
-        RecordReader r(QString::fromLatin1(c.field) + QStringLiteral(",0\r\n"));
+        RecordReader r = readerOf(QString::fromLatin1(c.field) + QStringLiteral(",0\r\n"));
         const auto f = r.readInt16();
         EXPECT_EQ(f.error, c.error) << c.field;
         EXPECT_EQ(f.value, c.value) << c.field;
@@ -46,7 +71,7 @@ TEST(RecordReader, ReportsBadNumbersByTheirErrorNumbers) {
 }
 
 TEST(RecordReader, KeepsTheTypeOfAVariableValue) {
-    RecordReader r(QStringLiteral("12,\"12\",abc\r\n"));
+    RecordReader r = readerOf(QStringLiteral("12,\"12\",abc\r\n"));
     const FieldValue bare = r.readValue().value, quoted = r.readValue().value, word = r.readValue().value;
     RecordWriter w;
     w.value(bare).value(quoted).value(word).endLine();
@@ -56,7 +81,7 @@ TEST(RecordReader, KeepsTheTypeOfAVariableValue) {
 // Whatever the reader takes, the writer writes so that it reads back the same: a double quote
 // inside an unquoted field would otherwise end the written field early.
 TEST(RecordWriter, WritesEveryTextSoThatItReadsBackTheSame) {
-    RecordReader r(QStringLiteral("10,\"a\",5\"-inch disk,\"x\"y\r\n"));
+    RecordReader r = readerOf(QStringLiteral("10,\"a\",5\"-inch disk,\"x\"y\r\n"));
     QStringList read;
     while (!r.atEnd())
         read << r.readText().value;
@@ -65,7 +90,7 @@ TEST(RecordWriter, WritesEveryTextSoThatItReadsBackTheSame) {
     for (const QString& t : read)
         w.text(t);
     w.endLine();
-    RecordReader again(w.contents());
+    RecordReader again = readerOf(w.contents());
     QStringList reread;
     while (!again.atEnd())
         reread << again.readText().value;
