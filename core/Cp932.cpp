@@ -277,11 +277,14 @@ quint16 formAfterEscapedByte(char16_t c, uchar escaped) {
 
 } // namespace
 
+QByteArrayView withoutEndOfFileMark(QByteArrayView bytes) {
+    while (!bytes.isEmpty() && uchar(bytes.back()) == kCtrlZ)
+        bytes.chop(1);
+    return bytes;
+}
+
 QString decode(const QByteArray& input) {
-    qsizetype size = input.size();
-    while (size > 0 && uchar(input[size - 1]) == kCtrlZ)
-        --size;
-    return decodePart(QByteArrayView(input).first(size));
+    return decodePart(withoutEndOfFileMark(input));
 }
 
 QString decodePart(QByteArrayView input) {

@@ -13,6 +13,8 @@ namespace core::cp932 {
 QString decode(const QByteArray& bytes);
 // The same for a part of such a text, which has no end-of-file mark of its own: every byte counts.
 QString decodePart(QByteArrayView bytes);
+// The bytes of a file without its trailing Ctrl-Z marks.
+QByteArrayView withoutEndOfFileMark(QByteArrayView bytes);
 
 struct Unencodable {
     int position; // index of the offending character in the text, from 0

@@ -15,7 +15,6 @@ constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
-constexpr char kCtrlZ = '\x1A';
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -59,12 +58,8 @@ std::optional<qint64> plainInteger(QByteArrayView s) {
 
 RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
-// A trailing Ctrl-Z (the DOS end-of-file mark) ends the file.
 RecordReader RecordReader::fromBytes(const QByteArray& shiftJis) {
-    qsizetype size = shiftJis.size();
-    while (size > 0 && shiftJis[size - 1] == kCtrlZ)
-        --size;
-    return RecordReader(shiftJis.first(size));
+    return RecordReader(shiftJis.first(cp932::withoutEndOfFileMark(shiftJis).size()));
 }
 
 bool RecordReader::atEnd() const {
