@@ -1,15 +1,15 @@
 #include "app/AppController.h"
 
 #include "core/SettingsFile.h"
-#include "screens/editor/Form10.h"
-#include "screens/editor/Form2.h"
-#include "screens/editor/Form4.h"
-#include "screens/editor/Form11.h"
-#include "screens/game/Form1.h"
-#include "screens/game/Form7.h"
+#include "screens/editor/GraphicEditorWindow.h"
+#include "screens/editor/ImageEditorWindow.h"
+#include "screens/editor/TextEditorWindow.h"
+#include "screens/game/GraphicGameWindow.h"
+#include "screens/game/TextGameWindow.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
+#include "screens/shared/ImageViewWindow.h"
 
 #include <QEvent>
 #include <QFile>
@@ -117,11 +117,12 @@ void AppController::openGame() {
         openGraphicGame();
         return;
     }
-    game_ = std::make_unique<screens::Form1>(d_, dialogs_);
+    game_ = std::make_unique<screens::TextGameWindow>(d_, dialogs_);
     game_->setHomeScreenState([this] { return homeScreenState(); });
-    connect(game_.get(), &screens::Form1::backToFileSelection, this, &AppController::returnFromGame);
-    connect(game_.get(), &screens::Form1::endProgramRequested, this, &AppController::closeAllWindows);
-    connect(game_.get(), &screens::Form1::fontWindowRequested, this, &AppController::openFontWindow);
+    connect(game_.get(), &screens::TextGameWindow::backToFileSelection, this, &AppController::returnFromGame);
+    connect(game_.get(), &screens::TextGameWindow::endProgramRequested, this,
+            &AppController::closeAllWindows);
+    connect(game_.get(), &screens::TextGameWindow::fontWindowRequested, this, &AppController::openFontWindow);
     game_->engine().setFigureWindowHooks(figureWindow().hooks());
     game_->setFigureWindow(&figureWindow());
     game_->show();
@@ -164,11 +165,13 @@ void AppController::openEditor() {
         openGraphicEditor();
         return;
     }
-    editor_ = std::make_unique<screens::Form2>(d_, dialogs_);
-    connect(editor_.get(), &screens::Form2::backToFileSelection, this, &AppController::returnFromEditor);
+    editor_ = std::make_unique<screens::TextEditorWindow>(d_, dialogs_);
+    connect(editor_.get(), &screens::TextEditorWindow::backToFileSelection, this,
+            &AppController::returnFromEditor);
     editor_->setFigureWindowHooks(figureWindow().hooks());
-    editor_->setFigureEditor(
-        [this](const screens::Form2::FigureStart& start) { openImageEditor(start.file, start.placement); });
+    editor_->setFigureEditor([this](const screens::TextEditorWindow::FigureStart& start) {
+        openImageEditor(start.file, start.placement);
+    });
     editor_->show();
     home_->hide();
 }
@@ -184,8 +187,8 @@ void AppController::returnFromEditor() {
 }
 
 void AppController::openGraphicEditor() {
-    graphicEditor_ = std::make_unique<screens::Form4>(d_, dialogs_);
-    connect(graphicEditor_.get(), &screens::Form4::backToFileSelection, this,
+    graphicEditor_ = std::make_unique<screens::GraphicEditorWindow>(d_, dialogs_);
+    connect(graphicEditor_.get(), &screens::GraphicEditorWindow::backToFileSelection, this,
             &AppController::returnFromGraphicEditor);
     graphicEditor_->show();
     home_->hide();
@@ -198,23 +201,27 @@ void AppController::returnFromGraphicEditor() {
     home_->show();
 }
 
-screens::Form10* AppController::imageEditor() { return imageEditor_.data(); }
+screens::ImageEditorWindow* AppController::imageEditor() {
+    return imageEditor_.data();
+}
 
 // The image editor of the text editor's shown question, made afresh at every opening.
 void AppController::openImageEditor(const QString& file, const QString& areas) {
     delete imageEditor_;
-    imageEditor_ = new screens::Form10(d_, dialogs_, file, areas);
-    connect(imageEditor_, &screens::Form10::decided, this, [this](const screens::FigureDecision& decision) {
-        if (editor_)
-            editor_->applyFigure(decision.file, decision.areas);
-    });
-    connect(imageEditor_, &screens::Form10::imageCancelled, this, [this] { figureWindow().hide(); });
+    imageEditor_ = new screens::ImageEditorWindow(d_, dialogs_, file, areas);
+    connect(imageEditor_, &screens::ImageEditorWindow::decided, this,
+            [this](const screens::FigureDecision& decision) {
+                if (editor_)
+                    editor_->applyFigure(decision.file, decision.areas);
+            });
+    connect(imageEditor_, &screens::ImageEditorWindow::imageCancelled, this,
+            [this] { figureWindow().hide(); });
     imageEditor_->show();
 }
 
-screens::Form11& AppController::figureWindow() {
+screens::ImageViewWindow& AppController::figureWindow() {
     if (!figure_)
-        figure_ = std::make_unique<screens::Form11>(d_, dialogs_);
+        figure_ = std::make_unique<screens::ImageViewWindow>(d_, dialogs_);
     return *figure_;
 }
 
@@ -227,12 +234,14 @@ screens::HomeScreenState AppController::homeScreenState() {
 // 「ﾌｧｲﾙ選択」 starts it afresh on the set then loaded.
 void AppController::openGraphicGame() {
     if (!graphic_) {
-        graphic_ = std::make_unique<screens::Form7>(d_, dialogs_);
+        graphic_ = std::make_unique<screens::GraphicGameWindow>(d_, dialogs_);
         graphic_->setHomeScreenState([this] { return homeScreenState(); });
-        connect(graphic_.get(), &screens::Form7::backToFileSelection, this,
+        connect(graphic_.get(), &screens::GraphicGameWindow::backToFileSelection, this,
                 &AppController::returnFromGraphicGame);
-        connect(graphic_.get(), &screens::Form7::endProgramRequested, this, &AppController::closeAllWindows);
-        connect(graphic_.get(), &screens::Form7::fontWindowRequested, this, &AppController::openFontWindow);
+        connect(graphic_.get(), &screens::GraphicGameWindow::endProgramRequested, this,
+                &AppController::closeAllWindows);
+        connect(graphic_.get(), &screens::GraphicGameWindow::fontWindowRequested, this,
+                &AppController::openFontWindow);
     }
     graphic_->setFigureWindow(&figureWindow());
     graphic_->show();

@@ -10,12 +10,12 @@
 #include <memory>
 
 namespace screens {
-class Form1;
-class Form2;
-class Form4;
-class Form10;
-class Form11;
-class Form7;
+class TextGameWindow;
+class TextEditorWindow;
+class GraphicEditorWindow;
+class ImageEditorWindow;
+class ImageViewWindow;
+class GraphicGameWindow;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
@@ -51,14 +51,14 @@ public:
     // Made here when something needs it before the first paint has made it.
     screens::MemberWindow& memberWindow();
     screens::FontWindow* fontWindow() { return font_.get(); }
-    screens::Form1* gameWindow() { return game_.get(); }
+    screens::TextGameWindow* gameWindow() { return game_.get(); }
     screens::FrequencyWindow* frequencyWindow() { return frequency_; }
-    screens::Form2* textEditor() { return editor_.get(); }
-    screens::Form4* graphicEditor() { return graphicEditor_.get(); }
-    screens::Form10* imageEditor();
-    screens::Form7* graphicGameWindow() { return graphic_.get(); }
+    screens::TextEditorWindow* textEditor() { return editor_.get(); }
+    screens::GraphicEditorWindow* graphicEditor() { return graphicEditor_.get(); }
+    screens::ImageEditorWindow* imageEditor();
+    screens::GraphicGameWindow* graphicGameWindow() { return graphic_.get(); }
     // The image view of text questions, shared by every window that shows a question.
-    screens::Form11& figureWindow();
+    screens::ImageViewWindow& figureWindow();
 
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
@@ -99,17 +99,18 @@ private:
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
-    std::unique_ptr<screens::Form11> figure_;
-    std::unique_ptr<screens::Form1> game_;    // while a game window is open
-    std::unique_ptr<screens::Form7> graphic_; // made at the first graphic game, then hidden between games
-    QPointer<screens::Form1> leavingGame_;    // the game window just left, until it is deleted
+    std::unique_ptr<screens::ImageViewWindow> figure_;
+    std::unique_ptr<screens::TextGameWindow> game_; // while a game window is open
+    std::unique_ptr<screens::GraphicGameWindow>
+        graphic_; // made at the first graphic game, then hidden between games
+    QPointer<screens::TextGameWindow> leavingGame_; // the game window just left, until it is deleted
     QPointer<screens::FrequencyWindow> frequency_; // while the per-question window is open
     screens::FrequencyWindowPlace frequencyPlace_; // where 終了 last left it in this run
-    std::unique_ptr<screens::Form2> editor_;  // while the text editor is open
-    QPointer<screens::Form2> leavingEditor_;
-    std::unique_ptr<screens::Form4> graphicEditor_; // while the graphic editor is open
-    QPointer<screens::Form4> leavingGraphicEditor_;
-    QPointer<screens::Form10> imageEditor_; // deletes itself when closed
+    std::unique_ptr<screens::TextEditorWindow> editor_; // while the text editor is open
+    QPointer<screens::TextEditorWindow> leavingEditor_;
+    std::unique_ptr<screens::GraphicEditorWindow> graphicEditor_; // while the graphic editor is open
+    QPointer<screens::GraphicEditorWindow> leavingGraphicEditor_;
+    QPointer<screens::ImageEditorWindow> imageEditor_; // deletes itself when closed
     bool ended_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include "BenchSupport.h"
 
 #include "app/ListCommands.h"
-#include "screens/editor/RecordCommands.h"
+#include "screens/editor/editing/RecordCommands.h"
 
 #include <QFile>
 #include <QTemporaryDir>

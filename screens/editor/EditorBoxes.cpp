@@ -1,6 +1,6 @@
 #include "screens/editor/EditorBoxes.h"
 
-#include "screens/game/Form1Look.h"
+#include "ui/WindowLook.h"
 
 #include "core/Dialogs.h"
 #include "core/RecordWriter.h"
@@ -72,15 +72,15 @@ QLineEdit* lineBox(QWidget* parent, const QString& name, double left, double top
     auto* created = new QLineEdit(parent);
     created->setValidator(new NoDoubleQuotes(created));
     created->setObjectName(name);
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    look::place(created, left, top, width, 300);
+    created->setFont(ui::oldFont(ui::look::kWindowFont, kSmallText));
+    ui::look::place(created, left, top, width, 300);
     return created;
 }
 
 QLabel* caption(QWidget* parent, const QString& name, const QString& text, double left, double top,
                 double width) {
-    QLabel* created = look::label(parent, name, text, kSmallText);
-    look::place(created, left, top, width, 300);
+    QLabel* created = ui::look::label(parent, name, text, kSmallText);
+    ui::look::place(created, left, top, width, 300);
     return created;
 }
 
@@ -88,8 +88,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, d
                     double width) {
     auto* created = new QPushButton(text, parent);
     created->setObjectName(name);
-    created->setFont(ui::oldFont(look::kWindowFont, kSmallText));
-    look::place(created, left, top, width, 330);
+    created->setFont(ui::oldFont(ui::look::kWindowFont, kSmallText));
+    ui::look::place(created, left, top, width, 330);
     return created;
 }
 
@@ -118,8 +118,8 @@ void runClipboardCommand(ClipboardCommand command, QWidget* focused) {
 std::array<qint16, 4> outerPlacement(const QWidget& window) {
     const auto t = [](double twips) { return qint16(std::clamp<double>(twips, -32768, 32767)); };
     return {t(ui::toTwips(window.x())), t(ui::toTwips(window.y())),
-            t(ui::toTwips(window.width()) + look::kOuterFrameWidth),
-            t(ui::toTwips(window.height()) + look::kOuterFrameHeight)};
+            t(ui::toTwips(window.width()) + ui::look::kOuterFrameWidth),
+            t(ui::toTwips(window.height()) + ui::look::kOuterFrameHeight)};
 }
 
 void takeDisplaySeconds(QLineEdit* box, const QString& text, qint16& seconds, core::Dialogs& dialogs) {

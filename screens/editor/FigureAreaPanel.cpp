@@ -1,7 +1,7 @@
 #include "screens/editor/FigureAreaPanel.h"
 
-#include "screens/editor/FigureEditorTexts.h"
-#include "screens/game/Form1Look.h"
+#include "screens/editor/editing/FigureEditorTexts.h"
+#include "ui/WindowLook.h"
 
 #include "core/FigureAreas.h"
 #include "ui/ControlColours.h"
@@ -46,7 +46,7 @@ void dressSelector(QLabel* selector, int kind) {
 
 } // namespace
 
-FigureAreaPanel::FigureAreaPanel(FigureAreaEditor& editor, ui::FigureView& view, QWidget* parent)
+FigureAreaPanel::FigureAreaPanel(FigureAreaModel& editor, ui::FigureView& view, QWidget* parent)
     : QObject(parent), m_editor(editor), m_view(view) {
     Label11 = clickableLabel(parent, QStringLiteral("Label11"), QString());
     for (int k = 0; k < 7; ++k) {
@@ -112,12 +112,12 @@ FigureAreaPanel::FigureAreaPanel(FigureAreaEditor& editor, ui::FigureView& view,
 }
 
 void FigureAreaPanel::placeRow(double left, double top) {
-    look::place(Label11, left, top + 15, 720, 300);
+    ui::look::place(Label11, left, top + 15, 720, 300);
     for (int k = 0; k < 7; ++k)
-        look::place(Label12[std::size_t(k)], left + 780 + 300 * k, top + 15, 300, 300);
-    look::place(Label15, left + 2940, top + 15, 360, 300);
-    look::place(Command12, left + 3360, top, 1020, 330);
-    look::place(Command13, left + 4380, top, 780, 330);
+        ui::look::place(Label12[std::size_t(k)], left + 780 + 300 * k, top + 15, 300, 300);
+    ui::look::place(Label15, left + 2940, top + 15, 360, 300);
+    ui::look::place(Command12, left + 3360, top, 1020, 330);
+    ui::look::place(Command13, left + 4380, top, 780, 330);
 }
 
 void FigureAreaPanel::pictureLoaded() { m_editor.setPictureSize(m_view.figureSize()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/editor/FigureAreaEditor.h"
+#include "screens/editor/editing/FigureAreaModel.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +18,7 @@ class FigureView;
 namespace screens {
 
 // The controls with which the graphic editor and the image editor draw on a figure, and their
-// wiring to one FigureAreaEditor: the mouse on Picture1 and on the masks Label13, the write mode
+// wiring to one FigureAreaModel: the mouse on Picture1 and on the masks Label13, the write mode
 // Label11, the kind selectors Label12(0..6), the frame colour Label15 "色", 全再設定 (Command12),
 // 再表示 (Command13) and the last area's data Text11. After every event the figure is repainted as
 // the editor asks.
@@ -27,7 +27,7 @@ class FigureAreaPanel : public QObject {
 
 public:
     // Makes the controls (children of parent, named as above) beside the given figure view.
-    FigureAreaPanel(FigureAreaEditor& editor, ui::FigureView& view, QWidget* parent);
+    FigureAreaPanel(FigureAreaModel& editor, ui::FigureView& view, QWidget* parent);
 
     QLabel* Label11 = nullptr;
     std::array<QLabel*, 7> Label12{};
@@ -56,7 +56,7 @@ protected:
 private:
     void repaint(Redraw redraw);
 
-    FigureAreaEditor& m_editor;
+    FigureAreaModel& m_editor;
     ui::FigureView& m_view;
 };
 

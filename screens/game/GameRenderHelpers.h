@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/game/Form1Look.h"
+#include "ui/WindowLook.h"
 
 #include "ui/VbColor.h"
 
@@ -27,7 +27,7 @@ inline void enable(QWidget* control, bool enabled) {
 
 inline void setBackColour(QWidget* control, quint32 bbggrr) {
     if (control->palette().color(QPalette::Window) != ui::vbColor(bbggrr))
-        look::setColours(control, bbggrr, std::nullopt);
+        ui::look::setColours(control, bbggrr, std::nullopt);
 }
 
 } // namespace screens::render_helpers

@@ -1,7 +1,8 @@
 // The controls both game windows share, at their design places, and the window's load.
 #include "screens/game/GameWindow.h"
 
-#include "screens/game/Form1Look.h"
+#include "screens/game/GameLook.h"
+#include "ui/WindowLook.h"
 
 #include "core/Arithmetic.h"
 #include "ui/Fonts.h"
@@ -53,49 +54,50 @@ GameWindow::~GameWindow() = default;
 void GameWindow::buildSharedControls(QWidget* top, QWidget* board, QWidget* client) {
     Text1 = new QPlainTextEdit(top);
     Text1->setObjectName(QStringLiteral("Text1"));
-    look::place(Text1, 1080, 0, 6972, 852);
-    look::setColours(Text1, look::kText1Back, look::kText1Fore);
-    Text1->setFont(ui::oldFont(look::kAnswerFont, 16.8));
+    ui::look::place(Text1, 1080, 0, 6972, 852);
+    ui::look::setColours(Text1, gamelook::kText1Back, gamelook::kText1Fore);
+    Text1->setFont(ui::oldFont(ui::look::kAnswerFont, 16.8));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setFocusPolicy(Qt::ClickFocus); // the keys of the game reach the window, not the box
 
-    countHeading_ = look::label(top, QString::fromLatin1(names_.countHeading), names_.countHeadingText, 7.8);
-    look::place(countHeading_, 0, 0, 1092, 252);
+    countHeading_ =
+        ui::look::label(top, QString::fromLatin1(names_.countHeading), names_.countHeadingText, 7.8);
+    ui::look::place(countHeading_, 0, 0, 1092, 252);
     countHeading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label2 = look::label(top, QStringLiteral("Label2"), QString(), 24.6);
-    look::place(Label2, 0, 240, 1092, 612);
-    look::setColours(Label2, std::nullopt, look::kRed);
-    Label1 = look::label(top, QStringLiteral("Label1"), QStringLiteral("残秒"), 19.2);
-    look::place(Label1, 132, 960, 804, 420);
+    Label2 = ui::look::label(top, QStringLiteral("Label2"), QString(), 24.6);
+    ui::look::place(Label2, 0, 240, 1092, 612);
+    ui::look::setColours(Label2, std::nullopt, gamelook::kRed);
+    Label1 = ui::look::label(top, QStringLiteral("Label1"), QStringLiteral("残秒"), 19.2);
+    ui::look::place(Label1, 132, 960, 804, 420);
     Label1->setFrameShape(QFrame::Box);
-    look::setColours(Label1, 0x80FF80, look::kBlack);
+    ui::look::setColours(Label1, 0x80FF80, gamelook::kBlack);
     watch(Label1, false);
-    Label5 = look::label(top, QStringLiteral("Label5"), QStringLiteral("数"), 10.8);
-    look::place(Label5, 120, 1320, 828, 288);
+    Label5 = ui::look::label(top, QStringLiteral("Label5"), QStringLiteral("数"), 10.8);
+    ui::look::place(Label5, 120, 1320, 828, 288);
     watch(Label5, true);
 
     Command16 = new QPushButton(QStringLiteral("出題準備"), top);
     Command16->setObjectName(QStringLiteral("Command16"));
-    look::place(Command16, 8040, 0, 1068, 372);
-    Command16->setFont(ui::oldFont(look::kWindowFont, 10.8));
+    ui::look::place(Command16, 8040, 0, 1068, 372);
+    Command16->setFont(ui::oldFont(ui::look::kWindowFont, 10.8));
     Command17 = new QPushButton(QStringLiteral("スタート"), top);
     Command17->setObjectName(QStringLiteral("Command17"));
-    look::place(Command17, 8070, 960, 1212, 492);
-    Command17->setFont(ui::oldFont(look::kWindowFont, 12, true));
+    ui::look::place(Command17, 8070, 960, 1212, 492);
+    Command17->setFont(ui::oldFont(ui::look::kWindowFont, 12, true));
 
     buildMeterFrame(top);
     buildReviewPanel(top);
 
     Text2 = new QLineEdit(board);
     Text2->setObjectName(QStringLiteral("Text2"));
-    look::place(Text2, 840, 240, 6732, 492);
+    ui::look::place(Text2, 840, 240, 6732, 492);
     Text2->hide();
     Text3 = new QLineEdit(board);
     Text3->setObjectName(QStringLiteral("Text3"));
-    look::place(Text3, 120, 840, 8316, 1296);
-    Text3->setFont(ui::oldFont(look::kAnswerFont, 57.6));
-    look::setColours(Text3, look::kWindowBack, look::kYellow);
+    ui::look::place(Text3, 120, 840, 8316, 1296);
+    Text3->setFont(ui::oldFont(ui::look::kAnswerFont, 57.6));
+    ui::look::setColours(Text3, gamelook::kWindowBack, gamelook::kYellow);
     Text3->hide();
     watch(Text3, false);
     // The boxes take the focus only when clicked: focus handed on from a control that is hidden
@@ -116,23 +118,24 @@ void GameWindow::buildMeterBars(QWidget* parent) {
     static constexpr std::array<quint32, 3> kIncreaseColours{0xFFFF00, 0x0000FF, 0x0000FF};
     static constexpr std::array<quint32, 3> kDecreaseColours{0x00FFFF, 0xFF0000, 0xFF0000};
     for (int i = 0; i < 3; ++i) {
-        Label3[i] = look::label(parent, elementName("Label3", i), QString(), look::kScaleCaptionSize);
-        look::setColours(Label3[i], kIncreaseColours[i], look::kBlack);
-        Label4[i] = look::label(parent, elementName("Label4", i), QString(), look::kScaleCaptionSize);
-        look::setColours(Label4[i], kDecreaseColours[i], look::kBlack);
+        Label3[i] = ui::look::label(parent, elementName("Label3", i), QString(), gamelook::kScaleCaptionSize);
+        ui::look::setColours(Label3[i], kIncreaseColours[i], gamelook::kBlack);
+        Label4[i] = ui::look::label(parent, elementName("Label4", i), QString(), gamelook::kScaleCaptionSize);
+        ui::look::setColours(Label4[i], kDecreaseColours[i], gamelook::kBlack);
         watch(Label3[i], true);
         watch(Label4[i], true);
     }
     Label3[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label4[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Label4c = look::label(parent, QStringLiteral("Label4c"), QStringLiteral("●"), look::kZeroMarkSize);
-    look::setColours(Label4c, std::nullopt, look::kWhite);
+    Label4c =
+        ui::look::label(parent, QStringLiteral("Label4c"), QStringLiteral("●"), gamelook::kZeroMarkSize);
+    ui::look::setColours(Label4c, std::nullopt, gamelook::kWhite);
     watch(Label4c, true);
     placeMeterBarsAtDesign();
 
-    Label8 = look::label(parent, QStringLiteral("Label8"), QStringLiteral("解答結果"), 7.8);
-    look::place(Label8, 120, 6120, 9255, 255);
+    Label8 = ui::look::label(parent, QStringLiteral("Label8"), QStringLiteral("解答結果"), 7.8);
+    ui::look::place(Label8, 120, 6120, 9255, 255);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     watch(Label8, false);
 }
@@ -143,44 +146,45 @@ void GameWindow::buildMeterFrame(QWidget* parent) {
     meterFrame_ = new QFrame(parent);
     meterFrame_->setObjectName(QString::fromLatin1(names_.meterFrame));
     meterFrame_->setFrameShape(QFrame::Box);
-    look::setColours(meterFrame_, 0x404000, std::nullopt);
-    look::place(meterFrame_, 1056, 900, 6996, 624);
+    ui::look::setColours(meterFrame_, 0x404000, std::nullopt);
+    ui::look::place(meterFrame_, 1056, 900, 6996, 624);
 
     static constexpr std::array<const char16_t*, 6> kHeadings{u"当問頻度：前=",   u"現増減=", u"新頻度=",
                                                               u"全問総頻度：前=", u"総増減=", u"新総頻度="};
     for (int i = 0; i < 6; ++i) {
         const int column = i % 3;
         const int row = i / 3;
-        QLabel* heading = look::label(meterFrame_, elementName("Lab11", i), QString::fromUtf16(kHeadings[i]),
-                                      look::kMeterTextSize);
+        QLabel* heading = ui::look::label(meterFrame_, elementName("Lab11", i),
+                                          QString::fromUtf16(kHeadings[i]), gamelook::kMeterTextSize);
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        look::place(heading, look::kHeadingLeft[column], look::kNumberRowTop[row],
-                    look::kNumberLeft[column] - look::kHeadingLeft[column], look::kNumberRowHeight);
+        ui::look::place(heading, gamelook::kHeadingLeft[column], gamelook::kNumberRowTop[row],
+                        gamelook::kNumberLeft[column] - gamelook::kHeadingLeft[column],
+                        gamelook::kNumberRowHeight);
         watch(heading, true);
         Lab11[i] = heading;
     }
     for (int i = 0; i < 3; ++i) {
-        Lab12[i] =
-            look::label(meterFrame_, elementName("Lab12", i), QStringLiteral("0"), look::kMeterTextSize);
-        look::place(Lab12[i], look::kNumberLeft[i], look::kNumberRowTop[0], look::kNumberWidth,
-                    look::kNumberRowHeight);
-        look::setColours(Lab12[i], 0x0080FF, look::kBlack);
+        Lab12[i] = ui::look::label(meterFrame_, elementName("Lab12", i), QStringLiteral("0"),
+                                   gamelook::kMeterTextSize);
+        ui::look::place(Lab12[i], gamelook::kNumberLeft[i], gamelook::kNumberRowTop[0],
+                        gamelook::kNumberWidth, gamelook::kNumberRowHeight);
+        ui::look::setColours(Lab12[i], 0x0080FF, gamelook::kBlack);
         watch(Lab12[i], true);
-        Lab13[i] =
-            look::label(meterFrame_, elementName("Lab13", i), QStringLiteral("0"), look::kMeterTextSize);
-        look::place(Lab13[i], look::kNumberLeft[i], look::kNumberRowTop[1], look::kNumberWidth,
-                    look::kNumberRowHeight);
-        look::setColours(Lab13[i], 0x000080, look::kWhite);
+        Lab13[i] = ui::look::label(meterFrame_, elementName("Lab13", i), QStringLiteral("0"),
+                                   gamelook::kMeterTextSize);
+        ui::look::place(Lab13[i], gamelook::kNumberLeft[i], gamelook::kNumberRowTop[1],
+                        gamelook::kNumberWidth, gamelook::kNumberRowHeight);
+        ui::look::setColours(Lab13[i], 0x000080, gamelook::kWhite);
     }
 
-    Lab15 = look::label(meterFrame_, QStringLiteral("Lab15"), QString(), 6);
-    look::place(Lab15, 0, 240, 4560, 144);
+    Lab15 = ui::look::label(meterFrame_, QStringLiteral("Lab15"), QString(), 6);
+    ui::look::place(Lab15, 0, 240, 4560, 144);
     Lab15->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    look::setColours(Lab15, std::nullopt, look::kRed);
+    ui::look::setColours(Lab15, std::nullopt, gamelook::kRed);
     watch(Lab15, true);
-    Lab16 = look::label(meterFrame_, QStringLiteral("Lab16"), QStringLiteral("ｱ  ｳ  ﾄ"), 6);
-    look::place(Lab16, 4680, 240, 1092, 132);
-    look::setColours(Lab16, std::nullopt, look::kRed);
+    Lab16 = ui::look::label(meterFrame_, QStringLiteral("Lab16"), QStringLiteral("ｱ  ｳ  ﾄ"), 6);
+    ui::look::place(Lab16, 4680, 240, 1092, 132);
+    ui::look::setColours(Lab16, std::nullopt, gamelook::kRed);
     Lab16->hide();
 }
 
@@ -188,13 +192,13 @@ void GameWindow::buildMeterFrame(QWidget* parent) {
 void GameWindow::buildReviewPanel(QWidget* parent) {
     Frame4 = new QGroupBox(QStringLiteral("復習ﾁｪｯｸ"), parent);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setFont(ui::oldFont(look::kWindowFont, look::kMeterTextSize));
-    look::setColours(Frame4, look::kYellow, look::kBlack);
-    look::place(Frame4, 8040, 360, 1332, 1092);
+    Frame4->setFont(ui::oldFont(ui::look::kWindowFont, gamelook::kMeterTextSize));
+    ui::look::setColours(Frame4, gamelook::kYellow, gamelook::kBlack);
+    ui::look::place(Frame4, 8040, 360, 1332, 1092);
     for (int i = 1; i <= 8; ++i) {
         auto* button = new QPushButton(QString::number(i), Frame4);
         button->setObjectName(elementName("ComA1", i));
-        look::place(button, 60 + 300 * ((i - 1) % 4), (i <= 4) ? 300 : 660, 300, 330);
+        ui::look::place(button, 60 + 300 * ((i - 1) % 4), (i <= 4) ? 300 : 660, 300, 330);
         ComA1[i] = button;
     }
     Frame4->hide();
@@ -229,11 +233,11 @@ void GameWindow::watch(QWidget* control, bool tracksMouse) {
 void GameWindow::placeMeterBarsAtDesign() {
     for (int i = 0; i < 3; ++i)
         for (QLabel* bar : {Label3[i], Label4[i]})
-            look::place(bar, 0, look::kMeterRows[i].top, 1, look::kMeterRows[i].height);
+            ui::look::place(bar, 0, gamelook::kMeterRows[i].top, 1, gamelook::kMeterRows[i].height);
     Label3[0]->clear();
     Label4[0]->clear();
-    look::place(Label4c, look::kZeroMarkDesignLeft, look::kZeroMarkTop, look::kZeroMarkWidth,
-                look::kZeroMarkHeight);
+    ui::look::place(Label4c, gamelook::kZeroMarkDesignLeft, gamelook::kZeroMarkTop, gamelook::kZeroMarkWidth,
+                    gamelook::kZeroMarkHeight);
 }
 
 // The part of the load both windows do: the saved placements and a fresh window state.
@@ -266,8 +270,8 @@ void GameWindow::restoreFigurePlacement() {
                           figure.height ? ui::twips(*figure.height) : size.height());
 }
 
-void GameWindow::setFigureWindow(QWidget* form11) {
-    figureWindow_ = form11;
+void GameWindow::setFigureWindow(QWidget* imageView) {
+    figureWindow_ = imageView;
     restoreFigurePlacement();
 }
 
@@ -276,16 +280,16 @@ void GameWindow::setHomeScreenState(std::function<HomeScreenState()> source) {
 }
 
 double GameWindow::outerWidth() const {
-    return ui::toTwips(width()) + look::kOuterFrameWidth;
+    return ui::toTwips(width()) + ui::look::kOuterFrameWidth;
 }
 
 double GameWindow::outerHeight() const {
-    return ui::toTwips(height()) + look::kOuterFrameHeight;
+    return ui::toTwips(height()) + ui::look::kOuterFrameHeight;
 }
 
 void GameWindow::setOuterSize(double widthTwips, double heightTwips) {
-    resize(std::max(1, ui::twips(widthTwips - look::kOuterFrameWidth)),
-           std::max(1, ui::twips(heightTwips - look::kOuterFrameHeight)));
+    resize(std::max(1, ui::twips(widthTwips - ui::look::kOuterFrameWidth)),
+           std::max(1, ui::twips(heightTwips - ui::look::kOuterFrameHeight)));
 }
 
 Placement GameWindow::placement() const {

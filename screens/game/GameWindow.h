@@ -27,8 +27,8 @@ namespace screens {
 // What the two game windows share: the question box, the remaining-time and count labels, the
 // commands, the numeric meters with the ruler and the time-out sign, the meter bars, the review
 // panel, the result line, the member-name boxes, the menu, the timer, and everything they do.
-// The text game (Form1) adds its answer grid, the graphic game (Form7) its figure; each passes
-// every event to the one GameEngine and renders its view afterwards.
+// The text game (TextGameWindow) adds its answer grid, the graphic game (GraphicGameWindow) its figure; each
+// passes every event to the one GameEngine and renders its view afterwards.
 //
 // Object names are the control names; an element of a control array is named Name_index
 // (Lab11_0..5, Lab12_0..2, Lab13_0..2, Label3_0..2, Label4_0..2, ComA1_1..8). The game tick is
@@ -55,9 +55,9 @@ public:
 
     GameEngine& engine() { return engine_; }
 
-    // The question-figure window Form11: its saved placement is restored now, and its placement
+    // The question-figure window: its saved placement is restored now, and its placement
     // is stored with the record whenever the game saves.
-    void setFigureWindow(QWidget* form11);
+    void setFigureWindow(QWidget* imageView);
     // What the home screen gives to the settings file when the program is ended from this window;
     // without it the settings keep the home screen's values they hold.
     void setHomeScreenState(std::function<HomeScreenState()> source);

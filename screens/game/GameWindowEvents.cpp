@@ -2,8 +2,8 @@
 // commands (size, font, help line, result lines), and the window is rendered afterwards.
 #include "screens/game/GameWindow.h"
 
-#include "screens/game/Form1HelpTexts.h"
-#include "screens/game/Form1Look.h"
+#include "screens/game/TextGameHelpTexts.h"
+#include "ui/WindowLook.h"
 
 #include "core/Arithmetic.h"
 #include "ui/QuestionTextFitting.h"
@@ -122,7 +122,7 @@ bool GameWindow::handleMouse(QObject* watched, QEvent* event) {
             return false;
         }
         const QString help =
-            isElementOf(watched, "Lab11") ? names_.fontHeadingHelp : form1HelpText(control->objectName());
+            isElementOf(watched, "Lab11") ? names_.fontHeadingHelp : textGameHelpText(control->objectName());
         if (help.isEmpty())
             return false;
         if (windowTitle() != help)
@@ -176,7 +176,7 @@ void GameWindow::applyChosenFont() {
     if (d.ChosenFont.isEmpty())
         return;
     for (QWidget* control : chosenFontControls())
-        look::setFamily(control, d.ChosenFont);
+        ui::look::setFamily(control, d.ChosenFont);
 }
 
 void GameWindow::switchBeeps() {

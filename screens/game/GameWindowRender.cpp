@@ -2,9 +2,10 @@
 // few comparisons, and so that a text box keeps what the member typed until the engine changes it.
 #include "screens/game/GameWindow.h"
 
-#include "screens/game/Form1Look.h"
+#include "screens/game/GameLook.h"
 #include "screens/game/GameRenderHelpers.h"
 #include "ui/QuestionTextFitting.h"
+#include "ui/WindowLook.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -71,13 +72,14 @@ void GameWindow::renderMeters() {
     if (!metersLaidOut(m))
         return;
     for (int i = 0; i < 3; ++i) {
-        const look::MeterRow& row = look::kMeterRows[i];
-        look::place(Label3[i], m.Label3[i].left, row.top, m.Label3[i].width, row.height);
-        look::place(Label4[i], m.Label4[i].left, row.top, m.Label4[i].width, row.height);
+        const gamelook::MeterRow& row = gamelook::kMeterRows[i];
+        ui::look::place(Label3[i], m.Label3[i].left, row.top, m.Label3[i].width, row.height);
+        ui::look::place(Label4[i], m.Label4[i].left, row.top, m.Label4[i].width, row.height);
     }
     setText(Label3[0], m.Label3Caption);
     setText(Label4[0], m.Label4Caption);
-    look::place(Label4c, m.Label4cLeft, look::kZeroMarkTop, look::kZeroMarkWidth, look::kZeroMarkHeight);
+    ui::look::place(Label4c, m.Label4cLeft, gamelook::kZeroMarkTop, gamelook::kZeroMarkWidth,
+                    gamelook::kZeroMarkHeight);
 }
 
 void GameWindow::renderCaption() {

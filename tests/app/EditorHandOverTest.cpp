@@ -1,11 +1,11 @@
 // The home window's 問題編集 opens the editor of the set's kind; the text editor's 図形設定 opens
 // the image editor, whose 終了 stores the image into the question shown.
 #include "app/AppController.h"
-#include "screens/editor/Form10.h"
-#include "screens/editor/Form11.h"
-#include "screens/editor/Form2.h"
-#include "screens/editor/Form4.h"
+#include "screens/editor/GraphicEditorWindow.h"
+#include "screens/editor/ImageEditorWindow.h"
+#include "screens/editor/TextEditorWindow.h"
 #include "screens/home/HomeWindow.h"
+#include "screens/shared/ImageViewWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
@@ -62,7 +62,7 @@ TEST_F(EditorHandOver, AGraphicSetOpensTheGraphicEditorAndComesBackHome) {
     ASSERT_TRUE(core::SaveQuestionSet(author).isWritten());
 
     startWithSetChosen();
-    screens::Form4* editor = controller->graphicEditor();
+    screens::GraphicEditorWindow* editor = controller->graphicEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(controller->textEditor(), nullptr);
     EXPECT_TRUE(editor->isVisible());
@@ -78,11 +78,11 @@ TEST_F(EditorHandOver, TheTextEditorsFigureButtonOpensTheImageEditorWhichStoresT
     testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"), QStringLiteral("色"),
                                   testing_support::numberedQuestions(3));
     startWithSetChosen();
-    screens::Form2* editor = controller->textEditor();
+    screens::TextEditorWindow* editor = controller->textEditor();
     ASSERT_NE(editor, nullptr);
 
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command12_0")), Qt::LeftButton);
-    screens::Form10* images = controller->imageEditor();
+    screens::ImageEditorWindow* images = controller->imageEditor();
     ASSERT_NE(images, nullptr);
     EXPECT_TRUE(images->isVisible());
     auto* list = images->findChild<QListWidget*>(QStringLiteral("File1"));
@@ -102,7 +102,7 @@ TEST_F(EditorHandOver, TheImageEditorLeftUntouchedLeavesNothingToRecord) {
     testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"),
                                   QStringLiteral("色"), testing_support::numberedQuestions(3));
     startWithSetChosen();
-    screens::Form2* editor = controller->textEditor();
+    screens::TextEditorWindow* editor = controller->textEditor();
     ASSERT_NE(editor, nullptr);
 
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command12_0")), Qt::LeftButton);

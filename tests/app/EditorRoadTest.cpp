@@ -1,8 +1,8 @@
 // A set written from nothing in the text editor: opened from the home screen, recorded under a new
 // name, found in the home list and played.
 #include "app/AppController.h"
-#include "screens/editor/Form2.h"
-#include "screens/game/Form1.h"
+#include "screens/editor/TextEditorWindow.h"
+#include "screens/game/TextGameWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
@@ -54,7 +54,7 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
     dialogs.answers = {true};
     click(child<QLabel>(&home, QStringLiteral("Label5_1")));
     child<QAction>(&home, QStringLiteral("g2"))->trigger();
-    screens::Form2* editor = controller->textEditor();
+    screens::TextEditorWindow* editor = controller->textEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(home.isVisible());
@@ -88,7 +88,7 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
     click(child<QLabel>(&home, QStringLiteral("Label5_1")));
     EXPECT_EQ(controller->data().set.Nmax, 8);
     click(child<QPushButton>(&home, QStringLiteral("Command3")));
-    screens::Form1* game = controller->gameWindow();
+    screens::TextGameWindow* game = controller->gameWindow();
     ASSERT_NE(game, nullptr);
     for (const char* timer : {"Timer1", "AnswerFlash"})
         child<QTimer>(game, QString::fromLatin1(timer))->setInterval(24 * 3600 * 1000);
@@ -117,7 +117,7 @@ TEST(EditorRoad, AQuestionAddedToTheChosenSetIsCountedOnTheHomeScreen) {
     dialogs.answers = {true};
     click(child<QLabel>(&home, QStringLiteral("Label5_1")));
     child<QAction>(&home, QStringLiteral("g2"))->trigger();
-    screens::Form2* editor = controller->textEditor();
+    screens::TextEditorWindow* editor = controller->textEditor();
     ASSERT_NE(editor, nullptr);
 
     click(child<QPushButton>(editor, QStringLiteral("Command1"))); // 追加

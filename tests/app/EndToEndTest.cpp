@@ -1,7 +1,7 @@
 // One member's way through the program: a set chosen, its personal file created, a strategy
 // picked, a whole game played in the text game window, and back to the home screen.
 #include "app/AppController.h"
-#include "screens/game/Form1.h"
+#include "screens/game/TextGameWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
@@ -82,7 +82,7 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
 
     // The game button hands over to the text game window.
     click(child<QPushButton>(&home, QStringLiteral("Command3")));
-    screens::Form1* game = controller->gameWindow();
+    screens::TextGameWindow* game = controller->gameWindow();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isVisible());
     EXPECT_FALSE(home.isVisible());
@@ -145,7 +145,7 @@ TEST(EndToEnd, EndingFromTheGameWindowKeepsTheHomeWindowsPlacement) {
     dialogs.answers = {true};
     click(child<QLabel>(&home, QStringLiteral("Label4_1")));
     click(child<QPushButton>(&home, QStringLiteral("Command3")));
-    screens::Form1* game = controller->gameWindow();
+    screens::TextGameWindow* game = controller->gameWindow();
     ASSERT_NE(game, nullptr);
 
     QSignalSpy finished(controller.get(), &app::AppController::finished);

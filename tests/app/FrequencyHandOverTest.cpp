@@ -1,9 +1,9 @@
 // The per-question window opened from the home screen: the home window hides while it is open,
 // and comes back having read the record again, with the tallies of the settings changed there.
 #include "app/AppController.h"
-#include "screens/editor/Form11.h"
 #include "screens/home/FrequencyWindow.h"
 #include "screens/home/HomeWindow.h"
+#include "screens/shared/ImageViewWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"

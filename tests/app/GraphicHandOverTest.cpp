@@ -1,7 +1,7 @@
 // The graphic set's way through the program: chosen on the home screen, played in the graphic
 // game window, and back.
 #include "app/AppController.h"
-#include "screens/game/Form7TestSupport.h"
+#include "screens/game/GraphicGameTestSupport.h"
 #include "screens/home/HomeWindow.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@ TEST(GraphicHandOver, TheGameButtonOpensTheGraphicGameAndFileSelectionComesBack)
     testing_support::ensureWidgetApplication();
     QTemporaryDir dir;
     const testing_support::CurrentDirectory restored; // the program moves into the directory it lists
-    form7_testing::copyGraphicSample(dir);
+    graphic_game_testing::copyGraphicSample(dir);
     testing_support::ScriptedDialogs dialogs;
     auto controller = std::make_unique<app::AppController>(dir.path(), dialogs);
     controller->start();
@@ -29,7 +29,7 @@ TEST(GraphicHandOver, TheGameButtonOpensTheGraphicGameAndFileSelectionComesBack)
     ASSERT_EQ(controller->data().set.GraphNum, 2);
 
     QTest::mouseClick(child(&home, QStringLiteral("Command3")), Qt::LeftButton);
-    screens::Form7* game = controller->graphicGameWindow();
+    screens::GraphicGameWindow* game = controller->graphicGameWindow();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isVisible());
     EXPECT_FALSE(home.isVisible());
@@ -40,7 +40,7 @@ TEST(GraphicHandOver, TheGameButtonOpensTheGraphicGameAndFileSelectionComesBack)
     for (int question = 1; question <= 8; ++question) {
         ASSERT_EQ(game->engine().phase(), screens::GamePhase::Asking) << question;
         game->tick();
-        form7_testing::answerOnFigure(*game, controller->data());
+        graphic_game_testing::answerOnFigure(*game, controller->data());
     }
     ASSERT_EQ(game->engine().phase(), screens::GamePhase::Ended);
     child<QAction>(game, QStringLiteral("g13"))->trigger(); // ﾌｧｲﾙ選択

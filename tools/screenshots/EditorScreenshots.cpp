@@ -3,7 +3,7 @@
 #include "Screenshots.h"
 
 #include "core/SettingsFile.h"
-#include "screens/editor/Form2.h"
+#include "screens/editor/TextEditorWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/ScriptedDialogs.h"
 
@@ -32,7 +32,7 @@ bool drawEditorWindow(const QString& directory) {
     d.record.KojinStat = 1;
     testing_support::ScriptedDialogs dialogs;
     dialogs.answers = {true}; // the personal file is created
-    screens::Form2 editor(d, dialogs);
+    screens::TextEditorWindow editor(d, dialogs);
     editor.show();
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);

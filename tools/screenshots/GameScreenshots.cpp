@@ -2,7 +2,7 @@
 // question shown, just after a wrong click, after a time-out, the end of the game), and after ＯＫ.
 #include "Screenshots.h"
 
-#include "screens/game/Form1TestSupport.h"
+#include "screens/game/TextGameTestSupport.h"
 
 #include <QRandomGenerator>
 
@@ -10,13 +10,13 @@
 
 namespace screenshots {
 
-using form1_testing::Form1Game;
 using screens::GamePhase;
+using text_game_testing::TextGameUnderTest;
 
 bool drawGameWindow(const QString& directory) {
     QRandomGenerator generator(20240506);
-    Form1Game g(QStringLiteral(NORREL_SAMPLES "/kencho.mon"),
-                [&generator] { return generator.generateDouble(); });
+    TextGameUnderTest g(QStringLiteral(NORREL_SAMPLES "/kencho.mon"),
+                        [&generator] { return generator.generateDouble(); });
     if (::testing::Test::HasFailure() || !g.form)
         return false;
     g.form->show();

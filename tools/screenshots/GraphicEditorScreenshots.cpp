@@ -4,8 +4,8 @@
 
 #include "core/AreaEditing.h"
 #include "core/SettingsFile.h"
-#include "screens/editor/Form10.h"
-#include "screens/editor/Form4.h"
+#include "screens/editor/GraphicEditorWindow.h"
+#include "screens/editor/ImageEditorWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
@@ -47,7 +47,7 @@ bool drawImageEditor(const QString& directory, core::SharedData& d, testing_supp
         if (!d.set.Mondai[q].contains(QStringLiteral("<pic>")))
             continue;
         core::SplitFigureSuffix(d.set, d.set.Mondai[q], 0);
-        screens::Form10 editor(d, dialogs, d.set.Zfile, d.set.Zpcd);
+        screens::ImageEditorWindow editor(d, dialogs, d.set.Zfile, d.set.Zpcd);
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
         editor.show();
         return save(editor, directory, "image-editor.png");
@@ -70,7 +70,7 @@ bool drawGraphicEditorWindows(const QString& directory) {
     testing_support::ScriptedDialogs dialogs;
     dialogs.answers = {true, true}; // the personal files are created
     testing_support::loadAsHomeScreen(d, dialogs, QStringLiteral("zukei.mon"));
-    screens::Form4 editor(d, dialogs);
+    screens::GraphicEditorWindow editor(d, dialogs);
     editor.show();
     for (int q = 1; q < d.set.Nmax && !hasMask(d.set.Kaito[q]); ++q)
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);

@@ -2,19 +2,19 @@
 // timed-out question with its answer drawn), and the image view beside a text question.
 #include "Screenshots.h"
 
-#include "screens/editor/Form11.h"
-#include "screens/game/Form7TestSupport.h"
+#include "screens/game/GraphicGameTestSupport.h"
+#include "screens/shared/ImageViewWindow.h"
 
 #include <cstdio>
 
 namespace screenshots {
 
-using form7_testing::Form7Game;
+using graphic_game_testing::GraphicGameUnderTest;
 using screens::GamePhase;
 
 namespace {
 
-bool markersShown(const Form7Game& g) {
+bool markersShown(const GraphicGameUnderTest& g) {
     for (int i = 0; i < ui::FigureView::kMarkerCount; ++i)
         if (g.figure().marker(i)->isVisible())
             return true;
@@ -26,7 +26,7 @@ bool drawImageView(const QString& directory) {
     testing_support::ScriptedDialogs dialogs;
     testing_support::CurrentDirectory inSamples(QStringLiteral(NORREL_SAMPLES));
     testing_support::loadAsHomeScreen(d, dialogs, QStringLiteral("genso.mon"));
-    screens::Form11 view(d, dialogs);
+    screens::ImageViewWindow view(d, dialogs);
     for (int q = 1; q <= d.set.Nmax; ++q)
         if (d.set.Mondai[q].contains(QStringLiteral("<pic>"))) {
             core::SplitFigureSuffix(d.set, d.set.Mondai[q], -1, view.hooks());
@@ -39,7 +39,7 @@ bool drawImageView(const QString& directory) {
 } // namespace
 
 bool drawGraphicWindows(const QString& directory) {
-    Form7Game g;
+    GraphicGameUnderTest g;
     if (::testing::Test::HasFailure() || !g.form)
         return false;
     g.startGame();

@@ -31,7 +31,7 @@ struct RestoredPlacement {
     std::optional<int> height;
 };
 
-// Where the game window and the question-figure window Form11 stand when the game is left.
+// Where the game window and the question-figure window stand when the game is left.
 struct WindowPlacements {
     Placement game;
     Placement figure;

@@ -1,0 +1,371 @@
+// The text question editor's events: list editing through the QuestionList, the boxes' checks,
+// the record commands, the figure buttons, the clipboard and the help line.
+#include "screens/editor/TextEditorWindow.h"
+
+#include "screens/editor/EditorBoxes.h"
+#include "screens/editor/TextEditorHelpTexts.h"
+#include "screens/editor/editing/RecordCommands.h"
+#include "ui/WindowLook.h"
+
+#include "core/Arithmetic.h"
+#include "core/RecordWriter.h"
+#include "ui/QuestionTextFitting.h"
+#include "ui/Twips.h"
+#include "ui/VbColor.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWindowStateChangeEvent>
+
+namespace screens {
+
+namespace {
+
+const QString kUnifyQuestion =
+    QStringLiteral("すべての問題の個別秒（持秒）を、均一秒に統一します。よろしいですか。？");
+const QString kNoFigureEditor = QStringLiteral("図形の編集画面は、まだこのプログラムにありません｡");
+const QString kSetOrder = QStringLiteral("出題設定");
+const QString kShuffled = QStringLiteral("ｼｬﾌﾙ出題");
+const QString kInCreationOrder = QStringLiteral("作成順出題");
+constexpr double kBarTwips = 1700;
+constexpr int kVariableChoicesFrom = 5;
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+void TextEditorWindow::wireEditing() {
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text6, Text7})
+        connect(box, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
+    connect(Text2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { d.set.Taitoru = core::FieldValue::text(t); });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [this](const QString& t) { d.set.Janru = core::FieldValue::text(t); });
+    connect(Text4, &QLineEdit::textChanged, this, &TextEditorWindow::answerTextChanged);
+    connect(Text5, &QPlainTextEdit::textChanged, this, &TextEditorWindow::questionTextChanged);
+    connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty())
+            list_.setTimeValue(boxValue(t));
+    });
+    connect(Text8, &QLineEdit::textEdited, this, [this] {
+        list_.flags().countSettingChange();
+        setHelpLine(texteditorhelp::kRowsKey);
+    });
+    connect(Text9, &QLineEdit::textEdited, this, [this] {
+        list_.flags().countSettingChange();
+        setHelpLine(texteditorhelp::kColumnsKey);
+    });
+    connect(Text10, &QLineEdit::textChanged, this, [this](const QString& t) {
+        list_.jump(t);
+        showQuestion();
+    });
+    connect(Text11, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
+    connect(Text11, &QLineEdit::textChanged, this, &TextEditorWindow::questionsPerGameChanged);
+    connect(Text12, &QLineEdit::textChanged, this, &TextEditorWindow::displaySecondsChanged);
+}
+
+void TextEditorWindow::wireCommands() {
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        list_.add(boxValue(Text7->text()));
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        list_.insert(boxValue(Text7->text()));
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        Command12[1]->hide();
+        list_.remove();
+        showQuestion();
+        setHelpLine(texteditorhelp::kAfterDelete);
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        list_.next();
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        list_.previousQuestion();
+        Command12[1]->show();
+        showQuestion();
+    });
+    connect(Command10, &QPushButton::clicked, this, &TextEditorWindow::unifySeconds);
+    connect(Command5, &QPushButton::clicked, this, &TextEditorWindow::clearData);
+    connect(Command4, &QPushButton::clicked, this, &TextEditorWindow::record);
+    connect(Command11, &QPushButton::clicked, this, &TextEditorWindow::rewriteClasses);
+    connect(Command6, &QPushButton::clicked, this, &TextEditorWindow::clearBest);
+    connect(Command12[0], &QPushButton::clicked, this, [this] { openFigureEditor(0); });
+    connect(Command12[1], &QPushButton::clicked, this, [this] { openFigureEditor(1); });
+
+    connect(g3, &QAction::triggered, this, &TextEditorWindow::leaveForFileSelection);
+    connect(HelpC, &QAction::triggered, this, &TextEditorWindow::toggleHelpLine);
+    for (QAction* action : {cut, copy, apend})
+        connect(action, &QAction::triggered, this, [this, action] { clipboardCommand(action); });
+    connect(listImport, &QAction::triggered, this, &TextEditorWindow::chooseImportFile);
+    connect(listExport, &QAction::triggered, this, &TextEditorWindow::chooseExportFile);
+}
+
+void TextEditorWindow::showQuestion() {
+    const int n = list_.current();
+    const bool wasFilling = filling_;
+    filling_ = true;
+    {
+        const QSignalBlocker noJump(Text10);
+        Text10->setText(QString::number(n));
+    }
+    Text4->setText(d.set.Kaito[n]);
+    core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
+    const QString boxText = ui::asBoxText(d.set.Zbun);
+    if (Text5->toPlainText() == boxText)
+        fitQuestionText(); // the same text: nothing to store, only the font to fit
+    else
+        Text5->setPlainText(boxText);
+    Text6->setText(QString::number(d.set.Mochibyo[n]));
+    Label5->setText(QString::number(d.set.Nmax));
+    const double bar = d.set.Yoko != 0 ? kBarTwips * d.set.Tate / d.set.Yoko : 0;
+    Label13->resize(ui::twips(bar), Label13->height());
+    filling_ = wasFilling;
+}
+
+void TextEditorWindow::questionTextChanged() {
+    if (!filling_) {
+        editorboxes::replaceDoubleQuotes(Text5);
+        list_.flags().markContentChanged();
+    }
+    list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
+    setHelpLine(texteditorhelp::kFontFitting);
+    fitQuestionText();
+}
+
+void TextEditorWindow::answerTextChanged(const QString& text) {
+    list_.setAnswer(text);
+}
+
+void TextEditorWindow::fitQuestionText() {
+    const ui::QuestionTextFit fit = ui::fitQuestionText(Text5, ui::BreakWarnings::Editor);
+    if (!fit.caption.isEmpty())
+        setHelpLine(fit.caption);
+    if (fit.beep)
+        dialogs_.beep();
+}
+
+void TextEditorWindow::questionsPerGameChanged(const QString& text) {
+    if (text.isEmpty() || !isDigit(text.front()))
+        return;
+    const double value = core::textValue(text);
+    if (value < 0 || value > core::kMaxQuestions)
+        return;
+    d.record.Shutsudai = qint16(value);
+    const int cells = d.set.Tate * d.set.Yoko;
+    if (d.record.Shutsudai < kVariableChoicesFrom) {
+        Label14->setText(core::NumText(cells) + QStringLiteral("択一問題 ") + QString::number(cells) +
+                         QStringLiteral(" 問基準出題"));
+        ui::look::setColours(Label14, 0xC0C0C0, std::nullopt);
+        if (d.record.Junjo == kSetOrder) {
+            d.record.Junjo = kShuffled;
+            Label17->setText(kShuffled);
+        }
+    } else {
+        Label14->setText(core::NumText(cells) + QStringLiteral(" 択一問題(選択肢は変動)  設定出題数= ") +
+                         QString::number(d.record.Shutsudai));
+        ui::look::setColours(Label14, 0x00C0C0, std::nullopt);
+        d.record.Junjo = kSetOrder;
+        Label17->setText(kSetOrder);
+    }
+    Label14->setAutoFillBackground(true);
+}
+
+void TextEditorWindow::displaySecondsChanged(const QString& text) {
+    editorboxes::takeDisplaySeconds(Text12, text, d.record.Hyojibyo, dialogs_);
+}
+
+void TextEditorWindow::toggleOrder() {
+    QString order;
+    if (d.record.Shutsudai >= kVariableChoicesFrom)
+        order = kSetOrder;
+    else
+        order = Label17->text() == kShuffled ? kInCreationOrder : kShuffled;
+    Label17->setText(order);
+    d.record.Junjo = order;
+    list_.flags().countSettingChange();
+}
+
+void TextEditorWindow::unifySeconds() {
+    if (!dialogs_.askYesNo(kUnifyQuestion))
+        return;
+    list_.unifySeconds(boxValue(Text7->text()));
+    Text6->setText(Text7->text());
+}
+
+void TextEditorWindow::clearData() {
+    if (!dialogs_.askYesNo(editorboxes::kClearQuestion))
+        return;
+    list_.clearAll();
+    showQuestion();
+}
+
+std::unique_ptr<RecordPreparation> TextEditorWindow::preparation() const {
+    RecordBoxes boxes;
+    boxes.fileName = Text1->text();
+    boxes.modeLetter = modeLetter_;
+    boxes.rows = Text8->text();
+    boxes.columns = Text9->text();
+    boxes.uniformSeconds = Text7->text();
+    boxes.displaySeconds = Text12->text();
+    boxes.confirmPrefix = {Label4->text(), Text8->text(), Text9->text()};
+    return std::make_unique<TextRecordPreparation>(boxes, d.record.MadoA);
+}
+
+void TextEditorWindow::record() {
+    const int shown = list_.current();
+    setHelpLine(kRecordedHelpText);
+    recordQuestionSet(d, dialogs_, list_.flags(), *preparation());
+    list_.show(shown);
+    showQuestion();
+}
+
+void TextEditorWindow::rewriteClasses() {
+    rewriteClassRows(d, dialogs_, list_.flags(), *preparation());
+}
+
+void TextEditorWindow::clearBest() {
+    clearBestRows(d, dialogs_, list_.flags(), *preparation());
+}
+
+void TextEditorWindow::openFigureEditor(int index) {
+    setHelpLine(texteditorhelp::kFigureButtons);
+    const int n = list_.current();
+    core::SplitFigureSuffix(d.set, d.set.Mondai[n], 0);
+    const bool shownHasFigure = !d.set.Zfile.isEmpty();
+    FigureStart start;
+    if (index == 1 && !shownHasFigure) {
+        core::SplitFigureSuffix(d.set, d.set.Mondai[list_.previous()], -1, figureWindow_);
+        d.set.Zbun = editorboxes::toStored(Text5->toPlainText());
+        start = {d.set.Zfile, d.set.Zpcd, !d.set.Zfile.isEmpty()};
+    } else {
+        core::SplitFigureSuffix(d.set, d.set.Mondai[n], -1, figureWindow_);
+        if (!shownHasFigure)
+            d.set.Zpcd.clear();
+        start = {d.set.Zfile, d.set.Zpcd, shownHasFigure};
+    }
+    if (!figureEditor_) {
+        dialogs_.message(kNoFigureEditor);
+        return;
+    }
+    figureEditor_(start);
+}
+
+void TextEditorWindow::applyFigure(const QString& file, const QString& placement) {
+    d.set.Zfile = file;
+    d.set.Zpcd = placement;
+    const int n = list_.current();
+    const QString before = d.set.Mondai[n];
+    core::JoinFigureSuffix(d.set, editorboxes::toStored(Text5->toPlainText()), n);
+    if (d.set.Mondai[n] != before) // 中断 with nothing chosen hands the question back as it was
+        list_.flags().markContentChanged();
+    showQuestion();
+}
+
+void TextEditorWindow::clipboardCommand(QAction* action) {
+    using editorboxes::ClipboardCommand;
+    const ClipboardCommand command = action == cut    ? ClipboardCommand::Cut
+                                     : action == copy ? ClipboardCommand::Copy
+                                                      : ClipboardCommand::Paste;
+    editorboxes::runClipboardCommand(command, focusWidget());
+}
+
+void TextEditorWindow::toggleHelpLine() {
+    if (!Label18->isHidden()) {
+        Label18->hide();
+        move(x(), ui::twips(300));
+    } else {
+        Label18->show();
+    }
+    holdDesignSize();
+}
+
+void TextEditorWindow::setHelpLine(const QString& text) {
+    Label18->setText(text);
+}
+
+QString TextEditorWindow::modeName() const {
+    switch (modeLetter_.unicode()) {
+    case u's':
+        return QStringLiteral(" 消滅 ");
+    case u'f':
+        return QStringLiteral("虫くい");
+    case u't':
+        return QStringLiteral("もぐら");
+    case u'v':
+        return QStringLiteral("８vs８");
+    default:
+        return QStringLiteral(" 一般 ");
+    }
+}
+
+bool TextEditorWindow::leaveForFileSelection() {
+    if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
+        return false;
+    const QString working =
+        QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
+    d.set.Zokusei = working;
+    // The home window reloads the set it has selected, also when this one was recorded under
+    // another name: the new set is in its list.
+    d.set.MonFile = handedOver_;
+    d.record.Hyojibyo = 0;
+    d.settings.Ichi[1] = editorboxes::outerPlacement(*this);
+    leaving_ = true;
+    hide();
+    emit backToFileSelection();
+    return true;
+}
+
+bool TextEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
+        !qobject_cast<QPlainTextEdit*>(watched)) {
+        const QString help = textEditorHelpText(name == u"Form2Client" ? QStringLiteral("Form2") : name);
+        if (!help.isEmpty()) {
+            setHelpLine(help);
+            return true; // the window behind must not put its own text back
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        const QString help = textEditorHelpText(name);
+        if (!help.isEmpty())
+            setHelpLine(help);
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == Label17) {
+        toggleOrder();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TextEditorWindow::closeEvent(QCloseEvent* event) {
+    // Closed by the frame: as "ﾌｧｲﾙ選択", and kept open when the user wants to stay.
+    if (leaving_ || leaveForFileSelection())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TextEditorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange)
+        setWindowTitle(isMinimized() ? QStringLiteral("ﾃｷｽﾄ問題編集") : QStringLiteral("問題編集［作成］"));
+    QMainWindow::changeEvent(event);
+}
+
+void TextEditorWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        holdDesignSize();
+}
+
+} // namespace screens

@@ -1,0 +1,75 @@
+// The text question editor's word lists: questions read from a CSV / TSV list and written to one.
+#include "screens/editor/TextEditorWindow.h"
+
+#include "core/WordList.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+
+namespace screens {
+
+namespace {
+
+const QString kReplaceQuestion =
+    QStringLiteral("今の問題を、読み込むリストの問題で置き換えます。よろしいですか。？");
+const QString kListFilter = QStringLiteral("単語リスト (*.csv *.tsv *.txt)");
+
+bool hasQuestions(const core::QuestionSet& set) {
+    return set.Nmax > 1 || !set.Mondai[1].isEmpty() || !set.Kaito[1].isEmpty();
+}
+
+} // namespace
+
+bool TextEditorWindow::importList(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const core::WordListRead read = core::readWordList(file.readAll());
+    if (!read.list) {
+        dialogs_.message(QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->message));
+        return false;
+    }
+    if (read.list->entries.empty()) {
+        dialogs_.message(QStringLiteral("単語リスト %1 に問題がありません").arg(path));
+        return false;
+    }
+    if (hasQuestions(d.set) && !dialogs_.askYesNo(kReplaceQuestion))
+        return false;
+    core::putWordList(*read.list, boxValue(Text7->text()), d.set);
+    list_.open();
+    list_.flags().markContentChanged();
+    showQuestion();
+    return true;
+}
+
+bool TextEditorWindow::exportList(const QString& path) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(core::writeWordList(d.set));
+        if (file.commit())
+            return true;
+    }
+    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, file.errorString()));
+    return false;
+}
+
+void TextEditorWindow::chooseImportFile() {
+    const QString path = QFileDialog::getOpenFileName(this, listImport->text(), QString(), kListFilter);
+    if (!path.isEmpty())
+        importList(path);
+}
+
+void TextEditorWindow::chooseExportFile() {
+    const QString suggested = QFileInfo(Text1->text()).completeBaseName() + QStringLiteral(".csv");
+    const QString path = QFileDialog::getSaveFileName(this, listExport->text(), suggested, kListFilter);
+    if (!path.isEmpty())
+        exportList(path);
+}
+
+} // namespace screens
