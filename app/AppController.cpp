@@ -140,7 +140,8 @@ void AppController::returnFromGame(const QString& homeGameButtonCaption) {
 
 void AppController::openFrequencyWindow() {
     frequency_ = new screens::FrequencyWindow(d_, dialogs_, frequencyPlace_);
-    connect(frequency_, &screens::FrequencyWindow::backToHome, this, &AppController::returnFromFrequencyWindow);
+    connect(frequency_, &screens::FrequencyWindow::backToHome, this,
+            &AppController::returnFromFrequencyWindow);
     // The question just split off its figure suffix: Zfile is the figure it names.
     connect(frequency_, &screens::FrequencyWindow::figureRequested, this,
             [this](int) { figureWindow().hooks().show(d_.set.Zfile); });

@@ -103,9 +103,9 @@ private:
     std::unique_ptr<screens::TextGameWindow> game_; // while a game window is open
     std::unique_ptr<screens::GraphicGameWindow>
         graphic_; // made at the first graphic game, then hidden between games
-    QPointer<screens::TextGameWindow> leavingGame_; // the game window just left, until it is deleted
-    QPointer<screens::FrequencyWindow> frequency_; // while the per-question window is open
-    screens::FrequencyWindowPlace frequencyPlace_; // where 終了 last left it in this run
+    QPointer<screens::TextGameWindow> leavingGame_;     // the game window just left, until it is deleted
+    QPointer<screens::FrequencyWindow> frequency_;      // while the per-question window is open
+    screens::FrequencyWindowPlace frequencyPlace_;      // where 終了 last left it in this run
     std::unique_ptr<screens::TextEditorWindow> editor_; // while the text editor is open
     QPointer<screens::TextEditorWindow> leavingEditor_;
     std::unique_ptr<screens::GraphicEditorWindow> graphicEditor_; // while the graphic editor is open

@@ -9,7 +9,9 @@
 namespace core {
 namespace {
 
-QString fourDigits(qint32 value) { return QStringLiteral("%1").arg(std::clamp(value, 0, 9999), 4, 10, QLatin1Char('0')); }
+QString fourDigits(qint32 value) {
+    return QStringLiteral("%1").arg(std::clamp(value, 0, 9999), 4, 10, QLatin1Char('0'));
+}
 
 void removeArea(QuestionSet& set, int k) {
     for (int i = k; i < set.AreaMax; ++i) {
@@ -27,7 +29,9 @@ qint32 NormaliseAreaCoordinate(int position, int scaleSize) {
     return std::clamp(encodeFigurePosition(position, scaleSize), 1000, 1999);
 }
 
-int AreaKindAt(const QuestionSet& set, int k) { return FigureArea{set.AreaX1[k], set.AreaY1[k]}.kind(); }
+int AreaKindAt(const QuestionSet& set, int k) {
+    return FigureArea{set.AreaX1[k], set.AreaY1[k]}.kind();
+}
 
 int MaskNumberAt(const QuestionSet& set, int k) {
     return set.AreaX1[k] > 1999 ? FigureArea{set.AreaX1[k], set.AreaY1[k]}.labelNumber() : 0;

@@ -8,9 +8,13 @@
 
 namespace core {
 
-double nearest(double x) { return std::nearbyint(x); }
+double nearest(double x) {
+    return std::nearbyint(x);
+}
 
-double Int(double x) { return std::floor(x); }
+double Int(double x) {
+    return std::floor(x);
+}
 
 QString plainNumber(double x) {
     if (x == std::floor(x) && std::fabs(x) < 1e15)
@@ -84,7 +88,8 @@ double textValue(const QString& s) {
     qsizetype end = 0;
     if (end < compact.size() && (compact[end] == QLatin1Char('-') || compact[end] == QLatin1Char('+')))
         ++end;
-    while (end < compact.size() && ((compact[end] >= QLatin1Char('0') && compact[end] <= QLatin1Char('9')) || compact[end] == QLatin1Char('.')))
+    while (end < compact.size() && ((compact[end] >= QLatin1Char('0') && compact[end] <= QLatin1Char('9')) ||
+                                    compact[end] == QLatin1Char('.')))
         ++end;
     bool ok = false;
     const double value = compact.left(end).toDouble(&ok);

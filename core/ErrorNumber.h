@@ -6,7 +6,7 @@ namespace core {
 enum class ErrorNumber : int {
     None = 0,
     Overflow = 6,
-    OutOfMemory = 7, // a file far too large to be one of ours
+    OutOfMemory = 7,         // a file far too large to be one of ours
     SubscriptOutOfRange = 9, // a count or index past the bounds of an array
     TypeMismatch = 13,
     BadFileNameOrNumber = 52,
@@ -17,6 +17,8 @@ enum class ErrorNumber : int {
     PathNotFound = 76,
 };
 
-constexpr int number(ErrorNumber e) { return static_cast<int>(e); }
+constexpr int number(ErrorNumber e) {
+    return static_cast<int>(e);
+}
 
 } // namespace core

@@ -23,8 +23,12 @@ FieldValue FieldValue::fromUnquoted(const QString& raw) {
     return ok ? number(n) : text(raw);
 }
 
-QString FieldValue::toText() const { return m_isNumber ? plainNumber(m_number) : m_text; }
+QString FieldValue::toText() const {
+    return m_isNumber ? plainNumber(m_number) : m_text;
+}
 
-double FieldValue::toNumber() const { return m_isNumber ? m_number : textValue(m_text); }
+double FieldValue::toNumber() const {
+    return m_isNumber ? m_number : textValue(m_text);
+}
 
 } // namespace core

@@ -15,8 +15,8 @@ public:
     static FieldValue fromUnquoted(const QString& raw);
 
     bool isNumber() const { return m_isNumber; }
-    QString toText() const;   // the text, or the number written without a leading blank
-    double toNumber() const;  // the number, or the value of the text
+    QString toText() const;  // the text, or the number written without a leading blank
+    double toNumber() const; // the number, or the value of the text
     bool isEmpty() const { return !m_isNumber && m_text.isEmpty(); }
 
     friend bool operator==(const FieldValue&, const FieldValue&) = default;

@@ -24,8 +24,12 @@ QString FigureListSlot(const QString& name);
 QString PackFigureList(const QStringList& names);
 
 // A graphic question's Mochibyo is figure number x 1000 + seconds.
-inline int FigureOfSeconds(int mochibyo) { return mochibyo / 1000; }
-inline int SecondsPart(int mochibyo) { return mochibyo - FigureOfSeconds(mochibyo) * 1000; }
+inline int FigureOfSeconds(int mochibyo) {
+    return mochibyo / 1000;
+}
+inline int SecondsPart(int mochibyo) {
+    return mochibyo - FigureOfSeconds(mochibyo) * 1000;
+}
 // The Mochibyo of a question on a figure. Seconds are held within 0..999: more would move the
 // question onto another figure.
 qint16 FigureSeconds(int figure, double seconds);

@@ -86,7 +86,9 @@ void SetKindFromCode(QuestionSet& set) {
     const QChar c = set.Zokusei[0];
     static const QString textKinds = QStringLiteral("jsftv");
     static const QString graphicKinds = QStringLiteral("gh");
-    const QString* kinds = textKinds.contains(c) ? &textKinds : graphicKinds.contains(c) ? &graphicKinds : nullptr;
+    const QString* kinds = textKinds.contains(c)      ? &textKinds
+                           : graphicKinds.contains(c) ? &graphicKinds
+                                                      : nullptr;
     if (!kinds)
         return;
     set.Shu = kinds == &textKinds ? QStringLiteral("j") : QStringLiteral("g");

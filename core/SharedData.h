@@ -100,12 +100,12 @@ struct PassCodeState {
     QString PassCode;   // stored form of the code typed
     QString PassStored; // stored form found in men_id
     QString PassMsg;
-    qint16 PassOk = 0;  // -1 accepted, 0 not accepted
+    qint16 PassOk = 0; // -1 accepted, 0 not accepted
 };
 
 // Machine-wide settings (norel.ini) and the program directory.
 struct Settings {
-    QString AppDir; // with a trailing separator
+    QString AppDir;                              // with a trailing separator
     std::array<std::array<qint16, 4>, 3> Ichi{}; // rows: home, text editor, graphic editor
     std::array<QString, 4> IniFont;
     QString LastMember;

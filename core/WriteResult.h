@@ -10,10 +10,10 @@ struct WriteError {
     enum class Kind { Unencodable, Io };
     Kind kind = Kind::Io;
     QString file;
-    QString text;          // Unencodable: the text that holds the character
-    int position = 0;      // Unencodable: character position in that text, from 1
+    QString text;     // Unencodable: the text that holds the character
+    int position = 0; // Unencodable: character position in that text, from 1
     char32_t character = 0;
-    QString systemMessage; // Io: what the system said
+    QString systemMessage;    // Io: what the system said
     bool fileWasThere = true; // there is an old file that stays as it was
 
     // The message shown to the user, naming the file and the text.

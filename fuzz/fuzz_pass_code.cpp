@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (qsizetype i = 0; i < others.size(); ++i)
         fuzzing::require(storedFormOf(others[i]) == before[i], "no other member's code changes");
     const QString stored = storedFormOf(QStringLiteral("999"));
-    fuzzing::require(stored == kNewStoredForm || !stored.isEmpty(), "the new member is never let in without a code");
+    fuzzing::require(stored == kNewStoredForm || !stored.isEmpty(),
+                     "the new member is never let in without a code");
     return 0;
 }

@@ -26,7 +26,8 @@ std::unique_ptr<SharedData> load(const QString& monFile) {
 
 void requireSameRecord(const PersonalRecord& a, const PersonalRecord& b, int n) {
     for (int i = 1; i <= n; ++i) {
-        fuzzing::require(a.Hhindo[i] == b.Hhindo[i] && a.Hsettei[i] == b.Hsettei[i], "frequencies and settings");
+        fuzzing::require(a.Hhindo[i] == b.Hhindo[i] && a.Hsettei[i] == b.Hsettei[i],
+                         "frequencies and settings");
         fuzzing::require(a.Hkaisu[i] == b.Hkaisu[i] && a.Hbyo[i] == b.Hbyo[i], "counts and means");
     }
     // Slot 0 of the history is the game just played, kept only as the total of line 2.

@@ -106,7 +106,9 @@ void replaceDoubleQuotes(QPlainTextEdit* box) {
     box->setTextCursor(c);
 }
 
-QString toStored(QString boxText) { return boxText.replace(u'\n', QStringLiteral("\r\n")); }
+QString toStored(QString boxText) {
+    return boxText.replace(u'\n', QStringLiteral("\r\n"));
+}
 
 void runClipboardCommand(ClipboardCommand command, QWidget* focused) {
     if (auto* line = qobject_cast<QLineEdit*>(focused))

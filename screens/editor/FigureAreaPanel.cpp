@@ -62,8 +62,8 @@ FigureAreaPanel::FigureAreaPanel(FigureAreaModel& editor, ui::FigureView& view, 
     Text11 = new QLineEdit(parent);
     Text11->setObjectName(QStringLiteral("Text11"));
     Text11->setReadOnly(true);
-    for (QWidget* control : {static_cast<QWidget*>(Command12), static_cast<QWidget*>(Command13),
-                             static_cast<QWidget*>(Text11)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(Command12), static_cast<QWidget*>(Command13), static_cast<QWidget*>(Text11)})
         control->setFont(ui::oldFont(kControlFont, kControlText));
     Label11->installEventFilter(this);
     Label15->installEventFilter(this);
@@ -120,7 +120,9 @@ void FigureAreaPanel::placeRow(double left, double top) {
     ui::look::place(Command13, left + 4380, top, 780, 330);
 }
 
-void FigureAreaPanel::pictureLoaded() { m_editor.setPictureSize(m_view.figureSize()); }
+void FigureAreaPanel::pictureLoaded() {
+    m_editor.setPictureSize(m_view.figureSize());
+}
 
 void FigureAreaPanel::render() {
     repaint(m_editor.takeRedraw());

@@ -81,7 +81,8 @@ void HomeWindow::Activation() {
     if (File1 != listed) {
         // The rows must show what a click on them selects.
         FillPage();
-        paintRow(SelRow_, !d_.set.MonFile.isEmpty() && listEntry(PageNo_ * 5 + SelRow_ - 1) == d_.set.MonFile);
+        paintRow(SelRow_,
+                 !d_.set.MonFile.isEmpty() && listEntry(PageNo_ * 5 + SelRow_ - 1) == d_.set.MonFile);
     }
     emit sideWindowsToClose();
     if (isMinimised())

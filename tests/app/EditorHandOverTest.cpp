@@ -75,8 +75,8 @@ TEST_F(EditorHandOver, AGraphicSetOpensTheGraphicEditorAndComesBackHome) {
 }
 
 TEST_F(EditorHandOver, TheTextEditorsFigureButtonOpensTheImageEditorWhichStoresTheImage) {
-    testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"), QStringLiteral("色"),
-                                  testing_support::numberedQuestions(3));
+    testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"),
+                                  QStringLiteral("色"), testing_support::numberedQuestions(3));
     startWithSetChosen();
     screens::TextEditorWindow* editor = controller->textEditor();
     ASSERT_NE(editor, nullptr);

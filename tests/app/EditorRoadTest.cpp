@@ -79,7 +79,8 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
 
     EXPECT_EQ(controller->textEditor(), nullptr);
     ASSERT_TRUE(home.isVisible());
-    EXPECT_EQ(controller->data().set.MonFile, QStringLiteral("old.mon")) << "home reloads the set it had selected";
+    EXPECT_EQ(controller->data().set.MonFile, QStringLiteral("old.mon"))
+        << "home reloads the set it had selected";
     EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label2_1"))->text(), u"animals.mon");
     EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label4_1"))->text(), u"動物の英語");
     EXPECT_EQ(child<QLabel>(&home, QStringLiteral("Label2_2"))->text(), u"old.mon");

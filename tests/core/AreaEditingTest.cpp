@@ -20,12 +20,12 @@ TEST(AreaEditing, NormalisesPositionsToThousandths) {
         qint32 stored;
     };
     const Case cases[] = {
-        {0, 400, 1000},   {300, 400, 1750}, {100, 400, 1250}, {399, 400, 1997},
-        {1, 3, 1333},     // Int, not nearest
-        {400, 400, 1999}, // the far edge is held at 1999
-        {520, 400, 1999}, // a drag that ends past the picture
-        {-30, 400, 1000}, // or before it
-        {10, 0, 1000},    // no picture
+        {0, 400, 1000},   {300, 400, 1750}, {100, 400, 1250},
+        {399, 400, 1997}, {1, 3, 1333}, // Int, not nearest
+        {400, 400, 1999},               // the far edge is held at 1999
+        {520, 400, 1999},               // a drag that ends past the picture
+        {-30, 400, 1000},               // or before it
+        {10, 0, 1000},                  // no picture
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::NormaliseAreaCoordinate(c.position, c.scale), c.stored)
@@ -56,9 +56,9 @@ TEST(AreaEditing, BuildsTheStringAndTheCaptionOfAnArea) {
 }
 
 TEST(AreaEditing, AnEraseClickRemovesTheAnswerAreasUnderItAndNoMask) {
-    core::QuestionSet set = withAreas("1100110015001500"  // answer area holding the point
-                                      "1300130018001800"  // overlapping it, holding the point too
-                                      "3350135019001900"  // mask 1 of kind 3 over the point
+    core::QuestionSet set = withAreas("1100110015001500"   // answer area holding the point
+                                      "1300130018001800"   // overlapping it, holding the point too
+                                      "3350135019001900"   // mask 1 of kind 3 over the point
                                       "1600100019001200"); // elsewhere
     EXPECT_EQ(core::EraseAreasAt(set, 1400, 1400), 2);
     EXPECT_EQ(core::AreaString(set), "3350135019001900"
@@ -71,9 +71,9 @@ TEST(AreaEditing, AnEraseClickRemovesTheAnswerAreasUnderItAndNoMask) {
 }
 
 TEST(AreaEditing, RemovingAMaskNumbersTheMasksAboveItDown) {
-    core::QuestionSet set = withAreas("2100110012001200"  // mask 1
-                                      "1300130014001400"  // answer area
-                                      "3500200016001100"  // mask 2 at the top edge (thousandths 000)
+    core::QuestionSet set = withAreas("2100110012001200"   // mask 1
+                                      "1300130014001400"   // answer area
+                                      "3500200016001100"   // mask 2 at the top edge (thousandths 000)
                                       "4700370018001800"); // mask 3
     ASSERT_TRUE(core::RemoveMask(set, 1));
     EXPECT_EQ(core::AreaString(set), "1300130014001400"
@@ -88,8 +88,9 @@ TEST(AreaEditing, RemovingAMaskNumbersTheMasksAboveItDown) {
 TEST(FigureList, PacksAndUnpacksTheDeclaredNames) {
     EXPECT_EQ(core::PackFigureList({"map", "地図", "abcdefgh"}), "map     地図    abcdefgh");
     EXPECT_EQ(core::FigureListSlot("地図地図地"), "地図地図"); // cut to 8 half-width units
-    EXPECT_EQ(core::FigureListSlot("a地図地図"), "a地図地 "); // a character crossing the end is left out
-    EXPECT_EQ(core::UnpackFigureList("map     地図    abcdefgh", 3), QStringList({"map", "地図", "abcdefgh"}));
+    EXPECT_EQ(core::FigureListSlot("a地図地図"), "a地図地 ");  // a character crossing the end is left out
+    EXPECT_EQ(core::UnpackFigureList("map     地図    abcdefgh", 3),
+              QStringList({"map", "地図", "abcdefgh"}));
     EXPECT_EQ(core::UnpackFigureList("map     ", 2), QStringList({"map", ""}));
 }
 
@@ -99,8 +100,8 @@ TEST(FigureList, SecondsCarryTheFigureNumber) {
         double seconds;
         qint16 mochibyo;
     };
-    const Case cases[] = {{3, 15, 3015}, {3, 12, 3012}, {2, 12, 2012}, {1, 0, 1000},
-                          {2, 12.5, 2012}, // nearest, a half to even
+    const Case cases[] = {{3, 15, 3015},   {3, 12, 3012},   {2, 12, 2012},
+                          {1, 0, 1000},    {2, 12.5, 2012}, // nearest, a half to even
                           {2, 1500, 2999}, // more seconds would move the question to figure 3
                           {2, -4, 2000},   {31, 12, 30012}};
     for (const Case& c : cases)

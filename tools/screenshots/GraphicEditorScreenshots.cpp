@@ -26,7 +26,8 @@ namespace {
 // The bundled sets and figures, copied so that the editors' records go nowhere that matters.
 bool copySamples(const QTemporaryDir& dir) {
     const QDir samples(QStringLiteral(NORREL_SAMPLES));
-    for (const QString& name : samples.entryList({QStringLiteral("*.mon"), QStringLiteral("*.bmp")}, QDir::Files))
+    for (const QString& name :
+         samples.entryList({QStringLiteral("*.mon"), QStringLiteral("*.bmp")}, QDir::Files))
         if (!QFile::copy(samples.filePath(name), dir.filePath(name)))
             return false;
     return dir.isValid();
@@ -41,7 +42,8 @@ bool hasMask(const QString& areas) {
     return false;
 }
 
-bool drawImageEditor(const QString& directory, core::SharedData& d, testing_support::ScriptedDialogs& dialogs) {
+bool drawImageEditor(const QString& directory, core::SharedData& d,
+                     testing_support::ScriptedDialogs& dialogs) {
     testing_support::loadAsHomeScreen(d, dialogs, QStringLiteral("genso.mon"));
     for (int q = 1; q <= d.set.Nmax; ++q) {
         if (!d.set.Mondai[q].contains(QStringLiteral("<pic>")))

@@ -63,7 +63,9 @@ const Picture* pictureNamed(const char* name) {
 int main(int argc, char** argv) {
     const Picture* picture = argc == 3 ? pictureNamed(argv[1]) : nullptr;
     if (!picture) {
-        std::fprintf(stderr, "usage: norrel_screenshots game|home|frequency|editor|graphic|graphic-editor DIRECTORY\n");
+        std::fprintf(
+            stderr,
+            "usage: norrel_screenshots game|home|frequency|editor|graphic|graphic-editor DIRECTORY\n");
         return 2;
     }
     const QString directory =

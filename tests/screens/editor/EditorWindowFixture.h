@@ -47,7 +47,8 @@ protected:
         qint16 mochibyo;
         QString areas;
     };
-    void writeGraphicSet(const QString& name, const QStringList& figures, const std::vector<GraphicQuestion>& qs) {
+    void writeGraphicSet(const QString& name, const QStringList& figures,
+                         const std::vector<GraphicQuestion>& qs) {
         core::SharedData author;
         author.set.MonFile = dir.filePath(name);
         author.set.Nmax = qint16(qs.size());

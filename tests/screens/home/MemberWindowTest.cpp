@@ -289,8 +289,9 @@ TEST_F(MemberWindowTest, ReadingFailuresAreToldAndWhatWasReadIsKept) {
     ASSERT_TRUE(screens::WriteMemberList(dir.path() + "/", {"001-A", "002-B", "004-C"}).isWritten());
     QFile rewritten(path("member"));
     ASSERT_TRUE(rewritten.open(QIODevice::ReadOnly));
-    EXPECT_EQ(rewritten.readAll(), "\"001\",\"A\",\"\",\"\"\r\n\"002\",\"B\",\"\",\"\"\r\n\"004\",\"C\",\"\",\"\"\r\n"
-                                         "\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n");
+    EXPECT_EQ(rewritten.readAll(),
+              "\"001\",\"A\",\"\",\"\"\r\n\"002\",\"B\",\"\",\"\"\r\n\"004\",\"C\",\"\",\"\"\r\n"
+              "\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n");
 
     dialogs.messages.clear();
     d.settings.AppDir = dir.path() + QStringLiteral("/missing/");
