@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   fonts-noto-cjk
   xvfb xauth x11-apps imagemagick
   librsvg2-bin desktop-file-utils appstream shared-mime-info groff-base
