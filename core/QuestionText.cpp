@@ -59,8 +59,11 @@ void ParseAreaString(QuestionSet& set, const QString& s) {
     for (int k = 0; k <= set.AreaMax; ++k) {
         const int start = kAreaGroupLength * k + 1;
         const QString first = midHalfWidth(s, start, 1);
-        if (first < QLatin1String("1") || first > QLatin1String("9"))
+        if (first < QLatin1String("1") || first > QLatin1String("9")) {
+            // The list ends before this group: what the slots past it hold is another question's.
+            set.AreaMax = qint16(k - 1);
             return;
+        }
         auto number = [&](int piece) {
             return qint32(textValue(midHalfWidth(s, start + piece * kAreaNumberLength, kAreaNumberLength)));
         };

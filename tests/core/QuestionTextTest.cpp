@@ -1,3 +1,4 @@
+#include "core/FigureAreas.h"
 #include "core/QuestionSetFile.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(QuestionText, ParsesAnswerAreas) {
 
     core::ParseAreaString(set, "1100120014001500"
                                "0000000000000000");
-    EXPECT_EQ(set.AreaMax, 1); // not lowered by the group that stops the parse
+    EXPECT_EQ(set.AreaMax, 0); // the group that stops the parse ends the list
     EXPECT_EQ(set.AreaX1[0], 1100);
     EXPECT_EQ(set.AreaY1[0], 1200);
     EXPECT_EQ(set.AreaX2[0], 1400);
@@ -69,6 +70,14 @@ TEST(QuestionText, ParsesAnswerAreas) {
     EXPECT_EQ(set.AreaMax, 0);
     EXPECT_EQ(set.AreaY1[0], 200); // blanks inside a number are ignored
     EXPECT_EQ(set.AreaX1[1], 77);  // later groups keep their values
+
+    // A question whose first group is invalid has no areas, not those of the question before.
+    core::ParseAreaString(set, "1100120013001400"
+                               "1500150016001600");
+    core::ParseAreaString(set, "0000000000000000"
+                               "1100120013001400");
+    EXPECT_EQ(set.AreaMax, -1);
+    EXPECT_TRUE(core::parsedAreas(set).empty());
 
     // More groups than the 33 slots: the parse stops at the last slot.
     QString many;
