@@ -184,7 +184,7 @@ void GraphicEditorWindow::unifySeconds() {
         return;
     list_.unifySeconds(boxValue(Text7->text()));
     filling_ = true;
-    Text6->setText(Text7->text());
+    Text6->setText(QString::number(core::SecondsPart(d.set.Mochibyo[list_.current()])));
     filling_ = false;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/editor/editing/QuestionList.h"
 
 #include "core/Arithmetic.h"
+#include "core/FigureList.h"
 #include "core/QuestionSetFile.h"
 
 #include <algorithm>
@@ -84,8 +85,8 @@ void QuestionList::show(int question) {
 void QuestionList::unifySeconds(qint16 seconds) {
     for (int i = 0; i <= set_.Nmax; ++i) {
         qint16& value = set_.Mochibyo[i];
-        if (coding_ == TimeValueCoding::FigureAndSeconds)
-            value = toInt16(core::Int(value / 1000.0) * 1000 + seconds);
+        if (coding_ == TimeValueCoding::FigureAndSeconds) // seconds held to 0..999, the figure kept
+            value = core::FigureSeconds(core::FigureOfSeconds(value), seconds);
         else
             value = seconds;
     }

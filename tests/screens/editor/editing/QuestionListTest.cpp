@@ -147,6 +147,13 @@ TEST_F(QuestionListTest, UnifySecondsSetsEveryQuestionAndKeepsGraphicFigures) {
     list->unifySeconds(12);
     EXPECT_EQ(set.Mochibyo[1], 3012);
     EXPECT_EQ(set.Mochibyo[2], 1012);
+
+    // Seconds past 999 would carry into the figure number: held to 0..999 as a question's own are.
+    list->unifySeconds(1005);
+    EXPECT_EQ(set.Mochibyo[1], 3999);
+    EXPECT_EQ(set.Mochibyo[2], 1999);
+    list->unifySeconds(-5);
+    EXPECT_EQ(set.Mochibyo[1], 3000);
 }
 
 TEST_F(QuestionListTest, DataClearLeavesOneEmptyQuestion) {
