@@ -1,6 +1,7 @@
 #include "app/ListCommands.h"
 
 #include "core/Dialogs.h"
+#include "core/FileAccess.h"
 #include "core/QuestionSetFile.h"
 #include "core/RecordWriter.h"
 #include "core/SharedData.h"
@@ -104,9 +105,9 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "norrel import: " << setPath << " exists; --force replaces it\n";
         return 1;
     }
-    QFile list(listPath);
-    if (!list.open(QIODevice::ReadOnly)) {
-        err << "norrel import: " << listPath << ": " << list.errorString() << '\n';
+    QFile list; // a regular file only: a FIFO must not block the import
+    if (core::openRegularFile(list, listPath) != core::ErrorNumber::None) {
+        err << "norrel import: " << listPath << ": no such file, or not a readable regular file\n";
         return 1;
     }
     const core::WordListRead read = core::readWordList(list.readAll());

@@ -18,6 +18,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -45,6 +46,8 @@ public:
         m_fd = -1;
         return ::close(fd) == 0;
     }
+    // Hands the descriptor over, open.
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -145,22 +148,45 @@ std::optional<QByteArray> nameOnDisk(const QString& path, const DirectoryNames* 
     return nativeFilePath(path);
 }
 
-// The file's bytes up to limit; a larger file is refused when refuseLarger, else cut there.
-FileBytes readUpTo(const QString& path, const DirectoryNames* listed, qint64 limit, bool refuseLarger) {
+} // namespace
+
+OpenedFile openRegularFile(const QString& path, const DirectoryNames* listed) {
     const std::optional<QByteArray> name = nameOnDisk(path, listed);
     if (!name)
-        return {{}, ErrorNumber::FileNotFound};
+        return {-1, ErrorNumber::FileNotFound, 0};
     // Opened without blocking, then looked at: a FIFO put in place of a file never stalls the read.
     Descriptor fd(::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        return {{}, openError(path, errno)};
+        return {-1, openError(path, errno), 0};
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {{}, ErrorNumber::PathFileAccessError};
-    if (refuseLarger && info.st_size > limit)
+        return {-1, ErrorNumber::PathFileAccessError, 0};
+    return {fd.release(), ErrorNumber::None, qint64(info.st_size)};
+}
+
+ErrorNumber openRegularFile(QFile& file, const QString& path) {
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.error != ErrorNumber::None)
+        return opened.error;
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        return ErrorNumber::PathFileAccessError;
+    }
+    return ErrorNumber::None;
+}
+
+namespace {
+
+// The file's bytes up to limit; a larger file is refused when refuseLarger, else cut there.
+FileBytes readUpTo(const QString& path, const DirectoryNames* listed, qint64 limit, bool refuseLarger) {
+    const OpenedFile opened = openRegularFile(path, listed);
+    if (opened.error != ErrorNumber::None)
+        return {{}, opened.error};
+    Descriptor fd(opened.fd);
+    if (refuseLarger && opened.size > limit)
         return {{}, ErrorNumber::OutOfMemory};
     // One byte past the limit tells a file that grew while it was read.
-    const qsizetype capacity = qsizetype(std::min<qint64>(limit, info.st_size) + 1);
+    const qsizetype capacity = qsizetype(std::min<qint64>(limit, opened.size) + 1);
     QByteArray bytes(capacity, Qt::Uninitialized);
     qsizetype filled = 0;
     while (filled < capacity) {

@@ -3,6 +3,7 @@
 #include "ErrorNumber.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace core {
@@ -26,6 +27,17 @@ struct FileBytes {
 FileBytes readRegularFile(const QString& path, const DirectoryNames* listed = nullptr);
 // The first bytes of a regular file, whatever its size; refused like readRegularFile otherwise.
 FileBytes readRegularFileStart(const QString& path, qint64 bytes, const DirectoryNames* listed = nullptr);
+
+// A regular file opened for reading, found and refused like readRegularFile; the caller owns fd
+// (-1 on error) and closes it. size is the file's size when it was opened.
+struct OpenedFile {
+    int fd = -1;
+    ErrorNumber error = ErrorNumber::None;
+    qint64 size = 0;
+};
+OpenedFile openRegularFile(const QString& path, const DirectoryNames* listed = nullptr);
+// The same, opened into file for reading (it closes the descriptor); on failure file stays closed.
+ErrorNumber openRegularFile(QFile& file, const QString& path);
 
 // Replaces the file whole with the bytes, or leaves it exactly as it was. The bytes go to a
 // temporary file beside it, which is synced and then renamed over the target, so a crash or a kill

@@ -38,4 +38,8 @@ QByteArray nativeFilePath(const QString& path) {
     return DirectoryNames(QFileInfo(path).path()).nativePath(path);
 }
 
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
+}
+
 } // namespace core

@@ -23,4 +23,9 @@ bool isUtf8Name(QByteArrayView name);
 // Shift-JIS named set), else UTF-8.
 QByteArray nativeFilePath(const QString& path);
 
+// Whether the text names a file of one directory, and nothing else: not empty, no separator (a
+// slash, nor the backslash of names written on Windows), not "." or "..". Names a set gives for its
+// figures must be such names, so that no set makes the program read outside its directory.
+bool isPlainFileName(const QString& name);
+
 } // namespace core

@@ -1,6 +1,8 @@
 #include "ui/FigureView.h"
 
 #include "core/Arithmetic.h"
+#include "core/FileNames.h"
+#include "core/RecordFile.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
@@ -74,25 +76,56 @@ FigureView::FigureView(QWidget* parent, double scrollBarTwips)
 }
 
 bool FigureView::loadFigure(const QString& path) {
-    const QFileInfo file(path);
+    // A name in another letter case is the file's own name here, so that it is known again.
+    const QFileInfo file(core::findFileAnyCase(path));
     const QString key = file.absoluteFilePath();
     const auto read = readFigures_.constFind(key);
-    if (read != readFigures_.cend() && read->modified == file.lastModified() && read->size == file.size()) {
+    if (read != readFigures_.cend() && file.exists() && read->modified == file.lastModified() &&
+        read->size == file.size()) {
+        problem_ = read->problem;
+        refusal_ = read->refusal;
+        if (problem_ != ImageProblem::None)
+            return false;
         picture_->setPicture(read->picture);
         resetScrolling();
         return true;
     }
-    if (!picture_->load(path))
+    const bool loaded = picture_->load(path);
+    problem_ = picture_->problem();
+    refusal_ = problem_ == ImageProblem::Missing ? QString() : picture_->errorString();
+    if (file.exists() && problem_ != ImageProblem::Missing)
+        keepRead(key, file, {{}, {}, loaded ? picture_->picture() : QImage(), problem_, refusal_});
+    if (loaded)
+        resetScrolling();
+    return loaded;
+}
+
+bool FigureView::loadSetFigure(const QString& name) {
+    if (!core::isPlainFileName(name)) {
+        problem_ = ImageProblem::Missing;
+        refusal_.clear();
         return false;
-    const QImage& picture = picture_->picture();
-    if (readFigureBytes_ + picture.sizeInBytes() > kReadFigureBytes) {
+    }
+    return loadFigure(name);
+}
+
+void FigureView::keepRead(const QString& key, const QFileInfo& file, ReadFigure read) {
+    read.modified = file.lastModified();
+    read.size = file.size();
+    const qint64 bytes = read.picture.sizeInBytes();
+    if (readFigureBytes_ + bytes > kReadFigureBytes) {
         readFigures_.clear();
         readFigureBytes_ = 0;
     }
-    readFigures_.insert(key, {file.lastModified(), file.size(), picture});
-    readFigureBytes_ += picture.sizeInBytes();
+    readFigures_.insert(key, std::move(read));
+    readFigureBytes_ += bytes;
+}
+
+void FigureView::removeFigure() {
+    hideMarkers();
+    areas_.clear();
+    picture_->setPicture(QImage());
     resetScrolling();
-    return true;
 }
 
 QSize FigureView::roomInViewport() const {

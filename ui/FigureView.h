@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+class QFileInfo;
 class QLabel;
 class QScrollBar;
 
@@ -34,13 +35,26 @@ public:
     // scrollBarTwips is the thickness of the two bars; it also enters the scroll ranges.
     explicit FigureView(QWidget* parent = nullptr, double scrollBarTwips = 375);
 
-    // Loads a bitmap, DIB or icon file: the picture takes its size, the scroll ranges follow the
-    // viewport, and the picture goes to the viewport's top-left corner with no drawing on it. On
-    // failure nothing changes and errorString() says why. A file read before and not changed
-    // since (same time and size) is taken from memory, so a game that goes back and forth
-    // between its figures reads each once.
+    // Loads an image file through the checked image reader: the picture takes its size, the
+    // scroll ranges follow the viewport, and the picture goes to the viewport's top-left corner
+    // with no drawing on it. On failure nothing changes, and problem() and refusalText() say why.
+    // A file read before and not changed since (same time and size) is taken from memory, so a
+    // game that goes back and forth between its figures reads each once; one refused before is
+    // refused again without being read.
     bool loadFigure(const QString& path);
-    QString errorString() const { return picture_->errorString(); }
+    // A figure named by a set: a file of the set's directory, which is the current one, found in
+    // any letter case. A name with a directory part (or an absolute path) is refused as missing.
+    bool loadSetFigure(const QString& name);
+    ui::ImageProblem problem() const { return problem_; }
+    // Why the last load failed, in Japanese, for an image that was found but refused; empty when
+    // the file was missing (each window has its own message for that).
+    QString refusalText() const { return refusal_; }
+    // The message for the last failed load: the refusal, or the window's own for a missing file.
+    QString failureMessage(const QString& whenMissing) const {
+        return refusal_.isEmpty() ? whenMissing : refusal_;
+    }
+    // No figure shown, nor any drawing or marker on it (after a failed load of a new figure).
+    void removeFigure();
     bool hasFigure() const { return !picture_->pictureSize().isEmpty(); }
     QSize figureSize() const { return picture_->pictureSize(); }
 
@@ -116,9 +130,14 @@ private:
         QDateTime modified;
         qint64 size = 0;
         QImage picture;
+        ui::ImageProblem problem = ui::ImageProblem::None;
+        QString refusal;
     };
+    void keepRead(const QString& key, const QFileInfo& file, ReadFigure read);
     QHash<QString, ReadFigure> readFigures_; // by absolute path
     qint64 readFigureBytes_ = 0;
+    ui::ImageProblem problem_ = ui::ImageProblem::None;
+    QString refusal_;
     std::vector<core::FigureArea> areas_;
     QColor fillColour_;
     Qt::BrushStyle fillStyle_ = Qt::DiagCrossPattern;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/images/ImageReader.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -18,10 +20,12 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // Loads a bitmap, DIB or icon file; the box takes the picture's size and shows it without any
-    // drawing. On failure nothing changes and errorString() says why.
+    // Loads a bitmap, DIB, icon, PNG or JPEG file through the checked image reader; the box takes
+    // the picture's size and shows it without any drawing. On failure nothing changes, and
+    // problem() and errorString() (in Japanese) say why.
     bool load(const QString& path);
     QString errorString() const { return error_; }
+    ImageProblem problem() const { return problem_; }
     // Shows a picture already read (as picture() gave it), like a load of its file.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
@@ -74,6 +78,7 @@ private:
     QRegion drawn_; // drawn on since the last clear; all of it after a load or a new background
     QColor background_ = Qt::white;
     QString error_;
+    ImageProblem problem_ = ImageProblem::None;
 };
 
 } // namespace ui

@@ -10,7 +10,6 @@
 
 #include "core/Arithmetic.h"
 #include "core/FigureList.h"
-#include "core/RecordFile.h"
 #include "ui/FigureView.h"
 #include "ui/QuestionTextFitting.h"
 
@@ -67,8 +66,8 @@ void GraphicEditorWindow::loadFigure() {
         return;
     loadedFigure_ = zno_;
     areas_.forgetAreas();
-    if (!Frame1->loadFigure(core::findFileAnyCase(figures_.fileName(zno_)))) {
-        dialogs_.message(figuretexts::kLoadFailed);
+    if (!Frame1->loadSetFigure(figures_.fileName(zno_))) {
+        dialogs_.message(Frame1->failureMessage(figuretexts::kLoadFailed));
         return;
     }
     panel_->pictureLoaded();

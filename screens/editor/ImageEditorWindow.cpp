@@ -6,7 +6,6 @@
 #include "ui/WindowLook.h"
 
 #include "core/QuestionSetFile.h"
-#include "core/RecordFile.h"
 #include "ui/FigureView.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -14,7 +13,6 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,11 +32,6 @@ constexpr double kDesignHeight = 6492;
 // Frame1 is 2310 twips lower than the window, under the panel Frame2.
 constexpr double kFigureHeightLess = 2310;
 constexpr double kScrollBarTwips = 235;
-
-bool isMetafile(const QString& file) {
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    return suffix == u"wmf" || suffix == u"emf";
-}
 
 } // namespace
 
@@ -134,11 +127,15 @@ void ImageEditorWindow::reload() {
     ui::WaitCursor wait;
     const QString file = choice_.imageFile();
     if (!file.isEmpty()) {
-        if (Frame1->loadFigure(core::findFileAnyCase(file))) {
+        if (Frame1->loadSetFigure(file)) {
             Frame1->picture()->show();
             panel_->pictureLoaded();
         } else {
-            dialogs_.message(isMetafile(file) ? figuretexts::kMetafile : figuretexts::kLoadFailed);
+            // No picture under the new name: masks are drawn on the image they are for or not at all.
+            Frame1->removeFigure();
+            Frame1->picture()->hide();
+            areas_.setPictureSize({});
+            dialogs_.message(Frame1->failureMessage(figuretexts::kLoadFailed));
         }
     }
     areas_.resetMasks();

@@ -1,6 +1,7 @@
 // The text question editor's word lists: questions read from a CSV / TSV list and written to one.
 #include "screens/editor/TextEditorWindow.h"
 
+#include "core/FileAccess.h"
 #include "core/WordList.h"
 
 #include <QAction>
@@ -25,9 +26,11 @@ bool hasQuestions(const core::QuestionSet& set) {
 } // namespace
 
 bool TextEditorWindow::importList(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, file.errorString()));
+    QFile file; // a regular file only: a FIFO chosen by mistake must not hang the editor
+    if (core::openRegularFile(file, path) != core::ErrorNumber::None) {
+        dialogs_.message(
+            QStringLiteral("単語リスト %1 を読めません: ファイルが無いか、通常の読めるファイルではありません")
+                .arg(path));
         return false;
     }
     const core::WordListRead read = core::readWordList(file.readAll());

@@ -11,7 +11,10 @@ class FigureViewDisplay : public FigureDisplay {
 public:
     explicit FigureViewDisplay(ui::FigureView& view) : view_(view) {}
 
-    bool loadFigure(const QString& file) override { return view_.loadFigure(file); }
+    Load loadFigure(const QString& file) override {
+        const bool loaded = view_.loadSetFigure(file);
+        return {loaded, loaded ? QString() : view_.refusalText()};
+    }
     void setAreas(const std::vector<core::FigureArea>& areas) override { view_.setAreas(areas); }
     void showMarkers() override { view_.showMarkers(); }
     void hideMarkers() override { view_.hideMarkers(); }

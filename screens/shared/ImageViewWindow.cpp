@@ -79,8 +79,10 @@ void ImageViewWindow::showFigure(const QString& file) {
 }
 
 void ImageViewWindow::reload() {
-    if (!Frame1->loadFigure(Text5->text())) {
-        dialogs_.message(figuretexts::kLoadFailed);
+    if (!Frame1->loadSetFigure(Text5->text())) {
+        // The image shown before is not left under the new name.
+        Frame1->removeFigure();
+        dialogs_.message(Frame1->failureMessage(figuretexts::kLoadFailed));
         return;
     }
     core::ParseAreaString(d.set, Label1->text());

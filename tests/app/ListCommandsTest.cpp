@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class ListCommandsTest : public ::testing::Test {
@@ -68,6 +70,14 @@ TEST_F(ListCommandsTest, A300LineListRoundTripsThroughTheSetToTheSameFields) {
         EXPECT_EQ(b.seconds, o.seconds) << i;
     }
     EXPECT_EQ(back.list->entries[0].question, u"1行目\r\nの“問”");
+}
+
+TEST_F(ListCommandsTest, ImportReadsRegularFilesOnly) {
+    // Nothing ever writes to the FIFO: an import that opened it blocking would never return.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("list.csv")).constData(), 0600), 0);
+    EXPECT_EQ(import({path("list.csv"), path("new.mon")}), 1);
+    EXPECT_TRUE(errText.contains(u"not a readable regular file")) << errText.toStdString();
+    EXPECT_FALSE(QFile::exists(path("new.mon")));
 }
 
 TEST_F(ListCommandsTest, ImportRefusesWhatItCannotWriteAndKeepsAnExistingSet) {

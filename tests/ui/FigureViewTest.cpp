@@ -1,8 +1,10 @@
 #include "ui/FigureView.h"
+#include "support/CurrentDirectory.h"
 #include "support/WidgetTestApplication.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
@@ -159,8 +161,23 @@ TEST_F(FigureViewTest, KeepsTheFigureWhenAFileCannotBeRead) {
     damaged.write(QByteArray("BM") + QByteArray(60, '\x7f'));
     damaged.close();
     EXPECT_FALSE(view.loadFigure(damaged.fileName()));
-    EXPECT_FALSE(view.errorString().isEmpty());
+    EXPECT_FALSE(view.refusalText().isEmpty());
     EXPECT_EQ(view.figureSize(), QSize(640, 480));
+}
+
+TEST_F(FigureViewTest, SetFiguresAreFilesOfTheSetsDirectoryOnly) {
+    const QString outside = grayFigure(dir, {30, 20}, "out.bmp");
+    QDir(dir.path()).mkdir("set");
+    const testing_support::CurrentDirectory inSet(dir.filePath("set"));
+    grayFigure(dir, {40, 20}, "set/Chizu.BMP");
+    ASSERT_TRUE(view.loadSetFigure("chizu.bmp"));
+    for (const QString& name : {QStringLiteral("../out.bmp"), outside, QStringLiteral("..\\out.bmp"),
+                                QStringLiteral(".."), QString()}) {
+        EXPECT_FALSE(view.loadSetFigure(name)) << name.toStdString();
+        EXPECT_EQ(view.problem(), ui::ImageProblem::Missing) << name.toStdString();
+        EXPECT_TRUE(view.refusalText().isEmpty()) << "said as a missing figure";
+    }
+    EXPECT_EQ(view.figureSize(), QSize(40, 20));
 }
 
 TEST_F(FigureViewTest, ReadsAFigureAgainOnlyWhenItsFileChanged) {

@@ -132,10 +132,10 @@ TEST(PictureBox, RefusesMetafilesAndMissingFilesWithAReason) {
     box.resize(30, 20);
     for (const char* name : {"plan.dat", "plan.wmf"}) {
         EXPECT_FALSE(box.load(dir.filePath(name))) << name;
-        EXPECT_TRUE(box.errorString().contains("metafile")) << box.errorString().toStdString();
+        EXPECT_TRUE(box.errorString().contains("WMF（メタファイル）")) << box.errorString().toStdString();
     }
     EXPECT_FALSE(box.load(dir.filePath("absent.bmp")));
-    EXPECT_TRUE(box.errorString().startsWith("absent.bmp: ")) << box.errorString().toStdString();
+    EXPECT_EQ(box.errorString(), "図形ファイル「absent.bmp」が見つかりません。");
     EXPECT_TRUE(box.pictureSize().isEmpty());
     EXPECT_EQ(box.size(), QSize(30, 20));
 }

@@ -22,9 +22,5 @@ inline const QString kEditorWindow = QStringLiteral("グラフィック問題編
 inline const QString kLoadFailed = QStringLiteral(
     "図形ファイルの読み込みに失敗しました。今一度、［ファイル選択］に戻り再度実行するか、図形が無ければ図形"
     "ファイルをまずﾃﾞｨﾚｸﾄﾘに移動して、この画面で図形の呼び込みをして下さい。");
-// Qt reads no metafile: said instead of the loading message, so that the user knows what to do.
-inline const QString kMetafile = QStringLiteral(
-    "WMF（メタファイル）の画像はこのプログラムでは表示できません。BMP・PNG・JPEG などの形式で保存し直して"
-    "から選んで下さい。");
 
 } // namespace screens::figuretexts

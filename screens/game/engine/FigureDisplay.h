@@ -13,9 +13,15 @@ class FigureDisplay {
 public:
     virtual ~FigureDisplay() = default;
 
-    // Loads a figure file (relative to the current directory) at the viewport's top-left
-    // corner; false when it cannot be read, and then the figure shown before stays.
-    virtual bool loadFigure(const QString& file) = 0;
+    // How a load went: the figure shown, or refused with what the user is told why (empty for a
+    // file that is missing, or a name that is no file of the set's directory).
+    struct Load {
+        bool loaded = false;
+        QString refusal;
+    };
+    // Loads a figure file of the set's directory (the current one) at the viewport's top-left
+    // corner; when it cannot be read, the figure shown before stays.
+    virtual Load loadFigure(const QString& file) = 0;
     // The areas of the question now asked.
     virtual void setAreas(const std::vector<core::FigureArea>& areas) = 0;
     virtual void showMarkers() = 0;

@@ -9,6 +9,7 @@
 #include "core/SharedData.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -167,6 +168,7 @@ private:
     core::FigureWindowHooks m_figureHooks;
     FigureDisplay* m_figure = nullptr;
     int m_loadedFigure = -1; // figure number now in the graphic window, -1 for none
+    QSet<int> m_failedFigures; // figures that could not be read since the window was initialised
     GameState m_state;
     GameView m_view;
     std::array<qint32, 3> m_lab12{}; // the numbers behind Lab12 and Lab13

@@ -20,6 +20,7 @@ constexpr quint32 kAskingColour = 0x004040;
 void GameEngine::initialiseGraphic() {
     m_figure->hideMarkers();
     m_loadedFigure = -1;
+    m_failedFigures.clear(); // back from the file selection, a mended figure is read again
     m_view.windowCaption = QStringLiteral("択一問題／出題数＝") + core::NumText(blockSize());
     m_view.Command17Enabled = false;
     m_view.Label5 = QStringLiteral("回数");
@@ -78,14 +79,17 @@ void GameEngine::showFigureOf(int q) {
     m_figure->showMarkers();
 }
 
-// The figure already shown is not read again.
+// The figure already shown is not read again, nor is one that failed: its message is said once,
+// and the questions on it are asked on the figure shown before.
 void GameEngine::loadFigure(int f) {
-    if (f < 1 || f > d.set.GraphNum || f == m_loadedFigure)
+    if (f < 1 || f > d.set.GraphNum || f == m_loadedFigure || m_failedFigures.contains(f))
         return;
     const QString file = core::figureFileName(d.set, f);
     m_view.Label8 = file;
-    if (!m_figure->loadFigure(file)) {
-        m_dialogs.message(kFigureLoadFailed);
+    const FigureDisplay::Load load = m_figure->loadFigure(file);
+    if (!load.loaded) {
+        m_failedFigures.insert(f);
+        m_dialogs.message(load.refusal.isEmpty() ? kFigureLoadFailed : load.refusal);
         return;
     }
     m_loadedFigure = f;

@@ -113,10 +113,10 @@ TEST_F(ImageEditorWindowTest, AnImageThatCannotBeReadIsReported) {
     auto form = open("", "");
     doubleClickListed(*form, "broken.bmp");
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("図形ファイルの読み込みに失敗しました。"));
+    EXPECT_TRUE(dialogs.messages[0].startsWith("図形ファイル「broken.bmp」は壊れているか途中で切れている"));
     doubleClickListed(*form, "drawing.wmf");
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[1].startsWith("WMF（メタファイル）の画像は"))
+    EXPECT_TRUE(dialogs.messages[1].startsWith("図形ファイル「drawing.wmf」は WMF（メタファイル）の画像で"))
         << dialogs.messages[1].toStdString();
     EXPECT_TRUE(form->isVisible());
 }

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace screens;
@@ -411,6 +413,17 @@ TEST_F(TextEditorWindowTest, WordListsReplaceTheQuestionsAndAreWrittenBack) {
     EXPECT_TRUE(dialogs.messages.last().contains(u"line 1, column 2"))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(d.set.Nmax, 2);
+}
+
+TEST_F(TextEditorWindowTest, AWordListThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    open();
+    // Nothing ever writes to the FIFO: an editor that opened it blocking would hang here.
+    const QString fifo = dir.filePath(QStringLiteral("list.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(editor->importList(fifo));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("単語リスト %1 を読めません").arg(fifo)))
+        << dialogs.messages.last().toStdString();
+    EXPECT_EQ(d.set.Nmax, 3);
 }
 
 } // namespace

@@ -123,9 +123,25 @@ TEST(GraphicGameWindow, ResizeLoadsTheFigureAgainAtTheTopLeft) {
 TEST(GraphicGameWindow, DamagedFigureIsReportedAndTheGameGoesOn) {
     GraphicGameUnderTest g("shuki.bmp");
     ASSERT_FALSE(g.dialogs.messages.isEmpty());
-    EXPECT_TRUE(g.dialogs.messages[0].startsWith(QStringLiteral("図形ファイルの読み込みに失敗しました。")));
+    EXPECT_EQ(g.dialogs.messages[0],
+              QStringLiteral("図形ファイル「shuki.bmp」は壊れているか途中で切れているため、読み"
+                             "込めません。画像を保存し直してから、もう一度指定して下さい。"));
     g.startGame();
     EXPECT_EQ(g.form->engine().phase(), screens::GamePhase::Asking);
+}
+
+TEST(GraphicGameWindow, FiguresInAnotherLetterCasePlay) {
+    GraphicGameUnderTest g;
+    g.form->close();
+    for (const QString& name : {QStringLiteral("shuki"), QStringLiteral("zahyo")})
+        ASSERT_TRUE(QFile::rename(g.dir.filePath(name + ".bmp"), g.dir.filePath(name.toUpper() + ".BMP")));
+    g.dialogs.messages.clear();
+    g.form->show();
+    g.startGame();
+    for (int k = 1; k <= 8; ++k)
+        g.clickRight();
+    EXPECT_EQ(g.form->engine().phase(), screens::GamePhase::Ended);
+    EXPECT_TRUE(g.dialogs.messages.isEmpty()) << g.dialogs.messages.join(u'\n').toStdString();
 }
 
 TEST(GraphicGameWindow, ReturnToFileSelectionHidesAndTheNextShowingStartsAfresh) {

@@ -9,6 +9,7 @@
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -81,6 +82,42 @@ TEST(ImageViewWindow, ImageThatCannotBeReadIsReportedAndTheWindowStays) {
     ASSERT_EQ(f.dialogs.messages.size(), 1);
     EXPECT_TRUE(f.dialogs.messages[0].endsWith(QStringLiteral("この画面で図形の呼び込みをして下さい。")));
     EXPECT_TRUE(f.view.isVisible());
+}
+
+TEST(ImageViewWindow, AFailedLoadLeavesNoImageUnderTheNewName) {
+    ViewFixture f;
+    QFile cut(f.dir.filePath("cut.bmp"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    QFile whole(f.dir.filePath("zu01.bmp"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    cut.write(whole.read(2000)); // the first 2000 bytes of a bitmap
+    cut.close();
+    f.split(QStringLiteral("問<pic>zu01.bmp<pcd>2100110012001200"));
+    ASSERT_TRUE(f.view.figure().hasFigure());
+
+    f.split(QStringLiteral("問<pic>cut.bmp<pcd>2100110012001200"));
+    ASSERT_EQ(f.dialogs.messages.size(), 1);
+    EXPECT_TRUE(f.dialogs.messages[0].startsWith(
+        QStringLiteral("図形ファイル「cut.bmp」は壊れているか途中で切れている")))
+        << f.dialogs.messages[0].toStdString();
+    EXPECT_EQ(f.view.findChild<QLineEdit*>("Text5")->text(), "cut.bmp");
+    EXPECT_FALSE(f.view.figure().hasFigure());
+    EXPECT_FALSE(f.view.figure().marker(0)->isVisible());
+}
+
+TEST(ImageViewWindow, ReadsImagesOfTheSetsDirectoryOnly) {
+    ViewFixture f;
+    const QString outside = f.dir.filePath("zu01.bmp");
+    QDir(f.dir.path()).mkdir("set");
+    const testing_support::CurrentDirectory inSet(f.dir.filePath("set"));
+    for (const QString& name : {QStringLiteral("../zu01.bmp"), outside}) {
+        f.dialogs.messages.clear();
+        f.split(QStringLiteral("問<pic>") + name);
+        ASSERT_EQ(f.dialogs.messages.size(), 1) << name.toStdString();
+        EXPECT_TRUE(
+            f.dialogs.messages[0].startsWith(QStringLiteral("図形ファイルの読み込みに失敗しました。")));
+        EXPECT_FALSE(f.view.figure().hasFigure()) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -19,9 +19,10 @@ struct RecordingFigure : screens::FigureDisplay {
     QStringList steps; // markers, hidden, drawn, cleared, centred, random
     bool markersShown = false;
 
-    bool loadFigure(const QString& file) override {
+    QString refusal; // what a refused figure says; empty for a missing one
+    Load loadFigure(const QString& file) override {
         loads << file;
-        return unreadable.count(file) == 0;
+        return {unreadable.count(file) == 0, refusal};
     }
     void setAreas(const std::vector<core::FigureArea>& a) override { areas = a; }
     void showMarkers() override { markersShown = true; }
@@ -178,12 +179,25 @@ TEST(GraphicGame, FiguresAreReadOnceAndAnUnreadableOneIsReported) {
     ASSERT_EQ(f.dialogs.messages.size(), 1);
     EXPECT_TRUE(f.dialogs.messages[0].startsWith(QStringLiteral("図形ファイルの読み込みに失敗しました。")));
     EXPECT_EQ(f.phase(), GamePhase::Asking); // asked all the same, on the figure shown before
-    f.click(kHitX, kHitY);                   // question 4: tried again
-    EXPECT_EQ(f.figure.loads.size(), 2);
+    f.click(kHitX, kHitY);                   // question 4: not tried again, nothing said again
+    EXPECT_EQ(f.figure.loads.size(), 1);
+    EXPECT_EQ(f.dialogs.messages.size(), 1);
     f.click(kHitX, kHitY); // question 5: figure 1, which is still shown
-    EXPECT_EQ(f.figure.loads.size(), 2);
+    EXPECT_EQ(f.figure.loads.size(), 1);
     f.engine->reloadFigure(); // a resize
     EXPECT_EQ(f.figure.loads.last(), "shuki.bmp");
+}
+
+TEST(GraphicGame, ARefusedFigureIsReportedWithItsReason) {
+    GraphicFixture f;
+    f.figure.unreadable = {"zahyo.bmp"};
+    f.figure.refusal = QStringLiteral("図形ファイル「zahyo.bmp」の画像は大きすぎて読み込めません");
+    f.d.set.Mochibyo[1] = 2030;
+    f.engine->initialise();
+    EXPECT_EQ(f.dialogs.messages, QStringList{f.figure.refusal});
+    // Back from the file selection, the figure is tried again.
+    f.engine->initialise();
+    EXPECT_EQ(f.figure.loads.count("zahyo.bmp"), 2);
 }
 
 TEST(GraphicGame, TextSetInTheGraphicWindowIsNotPrepared) {
