@@ -148,6 +148,13 @@ TEST(ImageReader, ReadsWholeImagesOfEveryKind) {
         EXPECT_EQ(read.problem, ImageProblem::None) << c.format;
         EXPECT_EQ(read.image.size(), c.size) << c.format;
     }
+    // Files as drawing programs write them: palettes, run-length coding, progressive JPEG, a DIB.
+    for (const char* name : {"grad24.bmp", "palette.bmp", "rle8.bmp", "grad.png", "grad.jpg", "progressive.jpg",
+                             "icon.ico", "grad24.dib"}) {
+        const ui::ImageRead read = ui::readImageFile(QStringLiteral(NORREL_FIXTURES "/images/") + name);
+        EXPECT_EQ(read.problem, ImageProblem::None) << name;
+        EXPECT_FALSE(read.image.isNull()) << name;
+    }
     // A DIB: the bitmap without its file header, known by its name.
     const QByteArray dib = encoded({20, 10}, "BMP").sliced(14);
     EXPECT_EQ(readBytes(dib, "dib").image.size(), QSize(20, 10));

@@ -2,6 +2,7 @@
 
 #include "screens/editor/ImageEditorWindow.h"
 #include "support/QStringPrinter.h"
+#include "ui/FigureView.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -119,4 +120,22 @@ TEST_F(ImageEditorWindowTest, AnImageThatCannotBeReadIsReported) {
     EXPECT_TRUE(dialogs.messages[1].startsWith("図形ファイル「drawing.wmf」は WMF（メタファイル）の画像で"))
         << dialogs.messages[1].toStdString();
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ImageEditorWindowTest, NoMaskIsDrawnOnAPictureThatFailedToLoad) {
+    QFile cut(dir.filePath("cut.bmp"));
+    QFile whole(dir.filePath("zu01.bmp"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly) && whole.open(QIODevice::ReadOnly));
+    cut.write(whole.read(2000)); // the first 2000 bytes of a bitmap
+    cut.close();
+    auto form = open("zu01.bmp", "");
+    doubleClickListed(*form, "cut.bmp");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("図形ファイル「cut.bmp」は壊れているか途中で切れている"));
+    auto* figure = form->findChild<ui::FigureView*>("Frame1");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_FALSE(figure->hasFigure()) << "the picture shown before is not kept under the new name";
+    EXPECT_FALSE(figure->picture()->isVisible());
+    drag(*form, {100, 100}, {200, 150});
+    EXPECT_EQ(child<QLabel>(*form, "Label1")->text(), "");
 }
