@@ -10,6 +10,7 @@
 
 #include "core/Arithmetic.h"
 #include "core/FigureList.h"
+#include "core/QuestionSetFile.h"
 #include "ui/FigureView.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -228,8 +229,7 @@ void GraphicEditorWindow::setHelpCaption(const QString& text) {
 bool GraphicEditorWindow::leaveForFileSelection() {
     if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
         return false;
-    d.set.Zokusei =
-        QStringLiteral("g") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
+    d.set.Zokusei = core::MatrixCode(u'g', d.set.Tate, d.set.Yoko);
     d.record.Hyojibyo = 0;
     d.set.MonFile = handedOver_;
     d.settings.Ichi[2] = editorboxes::outerPlacement(*this);

@@ -8,6 +8,7 @@
 #include "ui/WindowLook.h"
 
 #include "core/Arithmetic.h"
+#include "core/QuestionSetFile.h"
 #include "core/RecordWriter.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -315,9 +316,7 @@ QString TextEditorWindow::modeName() const {
 bool TextEditorWindow::leaveForFileSelection() {
     if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
         return false;
-    const QString working =
-        QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
-    d.set.Zokusei = working;
+    d.set.Zokusei = core::MatrixCode(u'j', d.set.Tate, d.set.Yoko);
     // The home window reloads the set it has selected, also when this one was recorded under
     // another name: the new set is in its list.
     d.set.MonFile = handedOver_;
