@@ -149,8 +149,8 @@ TEST(ImageReader, ReadsWholeImagesOfEveryKind) {
         EXPECT_EQ(read.image.size(), c.size) << c.format;
     }
     // Files as drawing programs write them: palettes, run-length coding, progressive JPEG, a DIB.
-    for (const char* name : {"grad24.bmp", "palette.bmp", "rle8.bmp", "grad.png", "grad.jpg", "progressive.jpg",
-                             "icon.ico", "grad24.dib"}) {
+    for (const char* name : {"grad24.bmp", "palette.bmp", "rle8.bmp", "grad.png", "grad.jpg",
+                             "progressive.jpg", "icon.ico", "grad24.dib"}) {
         const ui::ImageRead read = ui::readImageFile(QStringLiteral(NORREL_FIXTURES "/images/") + name);
         EXPECT_EQ(read.problem, ImageProblem::None) << name;
         EXPECT_FALSE(read.image.isNull()) << name;
