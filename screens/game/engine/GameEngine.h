@@ -167,7 +167,7 @@ private:
     Clock m_clock;
     core::FigureWindowHooks m_figureHooks;
     FigureDisplay* m_figure = nullptr;
-    int m_loadedFigure = -1; // figure number now in the graphic window, -1 for none
+    int m_loadedFigure = -1;   // figure number now in the graphic window, -1 for none
     QSet<int> m_failedFigures; // figures that could not be read since the window was initialised
     GameState m_state;
     GameView m_view;
