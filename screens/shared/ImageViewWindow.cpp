@@ -79,12 +79,16 @@ void ImageViewWindow::showFigure(const QString& file) {
 }
 
 void ImageViewWindow::reload() {
-    if (!Frame1->loadSetFigure(Text5->text())) {
+    const QString file = Text5->text();
+    if (!Frame1->loadSetFigure(file)) {
         // The image shown before is not left under the new name.
         Frame1->removeFigure();
-        dialogs_.message(Frame1->failureMessage(figuretexts::kLoadFailed));
+        if (!failed_.contains(file))
+            dialogs_.message(Frame1->failureMessage(figuretexts::kLoadFailed));
+        failed_.insert(file);
         return;
     }
+    failed_.remove(file);
     core::ParseAreaString(d.set, Label1->text());
     Frame1->setAreas(core::parsedAreas(d.set));
     redraw();

@@ -4,6 +4,8 @@
 #include "core/QuestionSetFile.h"
 #include "core/SharedData.h"
 
+#include <QSet>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -58,6 +60,8 @@ private:
     QPushButton* Command13 = nullptr;
     QLineEdit* Text5 = nullptr;
     QLabel* Label1 = nullptr;
+    // Images that failed to load, each said once: a game does not stop at every question on one.
+    QSet<QString> failed_;
 };
 
 } // namespace screens

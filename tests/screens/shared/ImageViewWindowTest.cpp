@@ -103,6 +103,11 @@ TEST(ImageViewWindow, AFailedLoadLeavesNoImageUnderTheNewName) {
     EXPECT_EQ(f.view.findChild<QLineEdit*>("Text5")->text(), "cut.bmp");
     EXPECT_FALSE(f.view.figure().hasFigure());
     EXPECT_FALSE(f.view.figure().marker(0)->isVisible());
+
+    // Another question on the same image: said once, not at every question.
+    f.split(QStringLiteral("次の問<pic>cut.bmp"));
+    EXPECT_EQ(f.dialogs.messages.size(), 1);
+    EXPECT_FALSE(f.view.figure().hasFigure());
 }
 
 TEST(ImageViewWindow, ReadsImagesOfTheSetsDirectoryOnly) {
