@@ -107,6 +107,8 @@ TEST(ImageReader, RefusesCutDamagedAndOversizedImagesBeforeDecoding) {
         {"half a PNG", png.left(png.size() / 2), ImageProblem::Damaged, {}},
         {"a PNG without its end", png.chopped(12), ImageProblem::Damaged, {}},
         {"half a JPEG", jpeg.left(jpeg.size() / 2), ImageProblem::Damaged, {}},
+        // Qt's reader shows this one, its missing rows filled in grey.
+        {"a JPEG cut in its coded data", jpeg.left(jpeg.size() * 8 / 10), ImageProblem::Damaged, {}},
         {"a PNG declaring 50000 x 50000",
          pngDeclaring({50000, 50000}),
          ImageProblem::TooLarge,
