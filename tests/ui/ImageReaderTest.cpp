@@ -89,6 +89,16 @@ TEST(ImageReader, RefusesCutDamagedAndOversizedImagesBeforeDecoding) {
     QByteArray bomb = bmp.left(2000);
     putLittleEndian32(bomb, 18, 50000);
     putLittleEndian32(bomb, 22, 50000);
+    // The icon's one entry: its bytes at 6 + 8, its bitmap header at 22 (height counting the mask).
+    QByteArray icon;
+    QFile iconFile(QStringLiteral(NORREL_FIXTURES "/images/icon.ico"));
+    EXPECT_TRUE(iconFile.open(QIODevice::ReadOnly));
+    icon = iconFile.readAll();
+    QByteArray shortIcon = icon.left(600);
+    putLittleEndian32(shortIcon, 14, 600 - 22);
+    QByteArray iconBomb = icon;
+    putLittleEndian32(iconBomb, 22 + 4, 50000);
+    putLittleEndian32(iconBomb, 22 + 8, 100000);
     const QByteArray png = encoded({64, 64}, "PNG");
     const QByteArray jpeg = encoded({64, 64}, "JPEG");
     struct Case {
@@ -123,6 +133,8 @@ TEST(ImageReader, RefusesCutDamagedAndOversizedImagesBeforeDecoding) {
          bmpDeclaring({9000, 8000}),
          ImageProblem::TooLarge,
          {9000, 8000}},
+        {"an icon whose bitmap is longer than its entry", shortIcon, ImageProblem::Damaged, {}},
+        {"an icon whose bitmap declares 50000 x 50000", iconBomb, ImageProblem::TooLarge, {50000, 50000}},
         {"a text", "これは画像ではありません", ImageProblem::UnknownFormat, {}},
         {"a placeable metafile",
          QByteArray::fromHex("d7cdc69a0000") + QByteArray(40, '\0'),

@@ -227,6 +227,31 @@ HeaderCheck checkJpeg(QIODevice& device) {
     return damaged;
 }
 
+// An icon's bitmap: an info header whose height counts the colour rows and the mask rows, the
+// colour rows within the entry's bytes; the size is the one Qt's reader allocates.
+HeaderCheck checkIconBitmap(QIODevice& device, qint64 offset, qint64 bytes) {
+    const QByteArray info = bytesAt(device, offset, 40);
+    if (info.startsWith("\x89PNG"))
+        return {QSize(1, 1)}; // a PNG inside, which its own reader checks
+    if (info.size() < 40 || littleEndian32(info, 0) < 40)
+        return damaged;
+    const qint64 width = qint32(littleEndian32(info, 4));
+    const qint64 height = std::abs(qint64(qint32(littleEndian32(info, 8)))) / 2;
+    const quint32 bitCount = littleEndian16(info, 14);
+    const quint32 coloursUsed = littleEndian32(info, 32);
+    if (width <= 0 || height == 0 || bitCount == 0 || bitCount > 32)
+        return damaged;
+    const HeaderCheck declared{
+        QSize(int(std::min<qint64>(width, INT_MAX)), int(std::min<qint64>(height, INT_MAX)))};
+    if (!withinBudget(declared.size))
+        return declared;
+    const qint64 palette = (coloursUsed != 0 ? coloursUsed : bitCount <= 8 ? 1 << bitCount : 0) * 4;
+    const qint64 colourRows = (width * bitCount + 31) / 32 * 4 * height;
+    if (littleEndian32(info, 0) + palette + colourRows > bytes)
+        return damaged;
+    return declared;
+}
+
 // The images of an icon file, each inside the data.
 HeaderCheck checkIcon(QIODevice& device) {
     const QByteArray head = bytesAt(device, 0, 6);
@@ -240,6 +265,9 @@ HeaderCheck checkIcon(QIODevice& device) {
         const qint64 offset = littleEndian32(entries, i * 16 + 12);
         if (offset + bytes > device.size())
             return damaged;
+        const HeaderCheck bitmap = checkIconBitmap(device, offset, bytes);
+        if (bitmap.problem != ImageProblem::None || !withinBudget(bitmap.size))
+            return bitmap;
         const int width = quint8(entries[i * 16]) == 0 ? 256 : quint8(entries[i * 16]);
         const int height = quint8(entries[i * 16 + 1]) == 0 ? 256 : quint8(entries[i * 16 + 1]);
         largest = largest.expandedTo(QSize(width, height));
