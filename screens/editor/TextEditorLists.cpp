@@ -1,6 +1,7 @@
 // The text question editor's word lists: questions read from a CSV / TSV list and written to one.
 #include "screens/editor/TextEditorWindow.h"
 
+#include "core/FileAccess.h"
 #include "core/WordList.h"
 
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace screens {
 
@@ -49,13 +49,10 @@ bool TextEditorWindow::importList(const QString& path) {
 }
 
 bool TextEditorWindow::exportList(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(core::writeWordList(d.set));
-        if (file.commit())
-            return true;
-    }
-    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, file.errorString()));
+    const QString failure = core::replaceFile(path, core::writeWordList(d.set));
+    if (failure.isEmpty())
+        return true;
+    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, failure));
     return false;
 }
 
