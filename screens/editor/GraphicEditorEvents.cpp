@@ -135,12 +135,13 @@ void GraphicEditorWindow::afterListEdit() {
 }
 
 void GraphicEditorWindow::questionTextChanged() {
+    // Only a text the user changed is stored, as it stands (a graphic question carries no figure
+    // suffix): a question shown keeps its line breaks as the set has them.
     if (!filling_) {
         editorboxes::replaceDoubleQuotes(Text1);
         list_.flags().markContentChanged();
+        d.set.Mondai[list_.current()] = editorboxes::toStored(Text1->toPlainText());
     }
-    // A graphic question carries no figure suffix: the text is stored as it stands.
-    d.set.Mondai[list_.current()] = editorboxes::toStored(Text1->toPlainText());
     const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, ui::BreakWarnings::Editor);
     if (!fit.caption.isEmpty())
         setHelpCaption(fit.caption);

@@ -137,11 +137,13 @@ void TextEditorWindow::showQuestion() {
 }
 
 void TextEditorWindow::questionTextChanged() {
+    // Only a text the user changed is stored: a question shown keeps its line breaks as the set
+    // has them (a bare LF from another tool stays one), so its record still finds it.
     if (!filling_) {
         editorboxes::replaceDoubleQuotes(Text5);
         list_.flags().markContentChanged();
+        list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
     }
-    list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
     setHelpLine(texteditorhelp::kFontFitting);
     fitQuestionText();
 }
