@@ -206,6 +206,12 @@ FileBytes readRegularFile(const QString& path, const DirectoryNames* listed) {
     return readUpTo(path, listed, kMaxReadableFileBytes, true);
 }
 
+bool isSymbolicLink(const QString& path, const DirectoryNames* listed) {
+    const std::optional<QByteArray> name = nameOnDisk(path, listed);
+    struct stat info {};
+    return name && ::lstat(name->constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 FileBytes readRegularFileStart(const QString& path, qint64 bytes, const DirectoryNames* listed) {
     return readUpTo(path, listed, bytes, false);
 }

@@ -27,6 +27,9 @@ FileBytes readRegularFile(const QString& path, const DirectoryNames* listed = nu
 // The first bytes of a regular file, whatever its size; refused like readRegularFile otherwise.
 FileBytes readRegularFileStart(const QString& path, qint64 bytes, const DirectoryNames* listed = nullptr);
 
+// Whether the path names a symbolic link, found by the bytes of its name as readRegularFile finds it.
+bool isSymbolicLink(const QString& path, const DirectoryNames* listed = nullptr);
+
 // Replaces the file whole with the bytes, or leaves it exactly as it was. The bytes go to a
 // temporary file beside it, which is synced and then renamed over the target, so a crash or a kill
 // leaves either the old or the new content; every write is checked, so a full disk or a size limit

@@ -1,6 +1,7 @@
 #include "PersonalFileReader.h"
 
 #include "Arithmetic.h"
+#include "FileAccess.h"
 #include "PersonalFile.h"
 #include "PersonalFileLayout.h"
 #include "ReadStatement.h"
@@ -206,6 +207,11 @@ private:
 
 void readPersonalFile(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
     d.set.KojinFile = personalFileName(d.set.MonFile, d.member.MemberCode);
+    // A link is not read: the record would be saved to where it points, which a save refuses.
+    if (isSymbolicLink(d.set.KojinFile, listed)) {
+        trap.goOn(ErrorNumber::PathFileAccessError);
+        return;
+    }
     OpenedRecords opened = openRecords(d.set.KojinFile, listed);
     // After a failed open the next read fails with 52 and ends the load, as in the old program.
     if (!trap.goOn(opened.error))

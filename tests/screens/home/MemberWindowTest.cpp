@@ -272,10 +272,11 @@ TEST_F(MemberWindowTest, ReadingFailuresAreToldAndWhatWasReadIsKept) {
     {
         QFile file(path("member"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        // One record a line: codes of two and four characters and a cut record are not members
-        // as they stand; the short last record is.
-        file.write("\"001\",\"A\",\"\",\"\"\r\n\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n"
-                   "\"002\",\"B\"\r\n");
+        // One record a line: codes of two and four characters, codes of three characters that
+        // are no digits (a record named kuku.mon would be the set itself, "../" a file elsewhere)
+        // and a cut record are not members as they stand; the short last record is.
+        file.write("\"001\",\"A\",\"\",\"\"\r\n\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n"
+                   "\"mon\",\"Kuku\"\r\n\"../\",\"Up\"\r\n\"１２３\",\"Wide\"\r\n\"003\r\n\"002\",\"B\"\r\n");
     }
     open();
     EXPECT_EQ(dialogs.messages,
@@ -291,7 +292,8 @@ TEST_F(MemberWindowTest, ReadingFailuresAreToldAndWhatWasReadIsKept) {
     ASSERT_TRUE(rewritten.open(QIODevice::ReadOnly));
     EXPECT_EQ(rewritten.readAll(),
               "\"001\",\"A\",\"\",\"\"\r\n\"002\",\"B\",\"\",\"\"\r\n\"004\",\"C\",\"\",\"\"\r\n"
-              "\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n");
+              "\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"mon\",\"Kuku\"\r\n\"../\",\"Up\"\r\n"
+              "\"１２３\",\"Wide\"\r\n\"003\r\n");
 
     dialogs.messages.clear();
     d.settings.AppDir = dir.path() + QStringLiteral("/missing/");
