@@ -14,6 +14,7 @@ namespace core {
 // no fields; it can then be kept byte for byte, and nothing read from it is trusted.
 struct RecordLine {
     QByteArray bytes; // without its line end
+    qsizetype start = 0; // where the bytes stand in the file
     std::optional<QStringList> fields;
     bool isBlank() const { return bytes.trimmed().isEmpty(); }
 };
