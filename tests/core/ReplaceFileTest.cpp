@@ -100,6 +100,16 @@ QStringList filesIn(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// A record kotoba.001 holding the old bytes, alone in its directory, saved over with the fault.
+struct OldRecord {
+    OldRecord(Fault fault, const QByteArray& old) : calls(fault) { writeBytes(path, old); }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kotoba.001");
+    FaultyCalls calls;
+    const core::ScopedWriterCalls inUse{calls};
+    bool aloneInItsDirectory() const { return filesIn(dir) == QStringList{"kotoba.001"}; }
+};
+
 TEST(ReplaceFile, EveryFailingCallIsSaidAndLeavesTheOldFile) {
     const struct {
         Fault fault;
@@ -111,51 +121,39 @@ TEST(ReplaceFile, EveryFailingCallIsSaidAndLeavesTheOldFile) {
         {Fault::RenameFails, "rename"},
     };
     for (const auto& c : cases) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("kotoba.001");
-        writeBytes(path, "old record\r\n");
-        FaultyCalls calls(c.fault);
-        const core::ScopedWriterCalls inUse(calls);
-        const core::WriteResult result = core::writeBytes(path, QByteArray(4096, 'n'));
+        OldRecord record(c.fault, "old record\r\n");
+        const core::WriteResult result = core::writeBytes(record.path, QByteArray(4096, 'n'));
         ASSERT_TRUE(result.isFailed()) << c.name;
         EXPECT_TRUE(result.error()->message().contains(u"元のファイルはそのまま残っています")) << c.name;
-        EXPECT_EQ(readBytes(path), "old record\r\n") << c.name;
-        EXPECT_EQ(filesIn(dir), QStringList{"kotoba.001"}) << c.name;
+        EXPECT_EQ(readBytes(record.path), "old record\r\n") << c.name;
+        EXPECT_TRUE(record.aloneInItsDirectory()) << c.name;
     }
 }
 
 // After the rename the new content is in place: a directory that cannot be synced is said as
 // such, never as an old file kept.
 TEST(ReplaceFile, AFailedDirectorySyncIsSaidAsSuch) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kotoba.001");
-    writeBytes(path, "old");
-    FaultyCalls calls(Fault::DirectorySyncFails);
-    const core::ScopedWriterCalls inUse(calls);
+    OldRecord record(Fault::DirectorySyncFails, "old");
     bool failedAfterRename = false;
-    EXPECT_FALSE(core::replaceFile(path, "new", &failedAfterRename).isEmpty());
+    EXPECT_FALSE(core::replaceFile(record.path, "new", &failedAfterRename).isEmpty());
     EXPECT_TRUE(failedAfterRename);
-    const core::WriteResult result = core::writeBytes(path, "newer");
+    const core::WriteResult result = core::writeBytes(record.path, "newer");
     ASSERT_TRUE(result.isFailed());
     EXPECT_EQ(result.error()->message(),
-              "ファイル " + path +
+              "ファイル " + record.path +
                   " は書き込みましたが、ディスクに記録されたことを確かめられませんでした "
                   "(置き換えたファイルのディレクトリをディスクに記録できません: " +
                   QString::fromLocal8Bit(std::strerror(EIO)) + ")。");
-    EXPECT_EQ(readBytes(path), "newer");
-    EXPECT_EQ(filesIn(dir), QStringList{"kotoba.001"});
+    EXPECT_EQ(readBytes(record.path), "newer");
+    EXPECT_TRUE(record.aloneInItsDirectory());
 }
 
 TEST(ReplaceFile, InterruptedCallsAreMadeAgain) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kotoba.001");
-    writeBytes(path, "old");
-    FaultyCalls calls(Fault::EveryCallInterrupted);
-    const core::ScopedWriterCalls inUse(calls);
-    EXPECT_EQ(core::replaceFile(path, QByteArray(100000, 'n')), QString());
-    EXPECT_GE(calls.interruptions, 4); // open, write, fsync, rename, and the directory's open and sync
-    EXPECT_EQ(readBytes(path), QByteArray(100000, 'n'));
-    EXPECT_EQ(filesIn(dir), QStringList{"kotoba.001"});
+    OldRecord record(Fault::EveryCallInterrupted, "old");
+    EXPECT_EQ(core::replaceFile(record.path, QByteArray(100000, 'n')), QString());
+    EXPECT_GE(record.calls.interruptions, 4); // open, write, fsync, rename, the directory's open and sync
+    EXPECT_EQ(readBytes(record.path), QByteArray(100000, 'n'));
+    EXPECT_TRUE(record.aloneInItsDirectory());
 }
 
 // A file shared by a group stays as writable for the group after one member's save, and keeps
