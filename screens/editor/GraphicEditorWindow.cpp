@@ -1,4 +1,5 @@
 // The graphic question editor: its controls, the menu, the load of the set and the layout.
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/GraphicEditorWindow.h"
 
 #include "screens/editor/EditorBoxes.h"
@@ -46,6 +47,7 @@ GraphicEditorWindow::GraphicEditorWindow(core::SharedData& data, core::Dialogs& 
       areas_(data.set, dialogs, QStringLiteral("解答データ無し")) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("グラフィック編集画面"));
+    history_ = new EditHistory(d.set, list_.flags(), [this](int n) { showRestored(n); }, this);
     buildControls();
     buildMenu();
     wireEditing();
@@ -178,6 +180,9 @@ void GraphicEditorWindow::buildMenu() {
     cut = menu.cut;
     copy = menu.copy;
     apend = menu.paste;
+    history_->addActions(menu.edit);
+    for (QWidget* box : std::initializer_list<QWidget*>{Text1, Text3, Text4, Text6})
+        history_->takeUndoKeys(box);
     const auto item = [this](const char* name, const QString& text) {
         return editorboxes::menuItem(this, nullptr, name, text);
     };
@@ -227,6 +232,7 @@ void GraphicEditorWindow::load() {
     filling_ = false;
     // The first display follows at the first resize, when the window is shown.
     list_.flags().reset();
+    history_->start();
     setHelpCaption(graphicEditorHelpText(QStringLiteral("Form4")));
 }
 
@@ -242,6 +248,7 @@ void GraphicEditorWindow::layOut() {
     loadedFigure_ = -1;
     figures_.split();
     showQuestion();
+    history_->settle(); // the working list is the question's again
 }
 
 } // namespace screens

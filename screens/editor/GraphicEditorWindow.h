@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,7 @@ class FigureView;
 
 namespace screens {
 
+class EditHistory;
 class FigureAreaPanel;
 class RecordPreparation;
 
@@ -49,6 +51,7 @@ public:
     const QuestionList& list() const { return list_; }
     const FigureAreaModel& areaEditor() const { return areas_; }
     int shownFigure() const { return zno_; }
+    const EditHistory& history() const { return *history_; }
 
     // Leaving for the home screen, asking first when question content is not recorded. False
     // when the user chose to stay.
@@ -79,6 +82,8 @@ private:
     void wireEditing();
     void wireCommands();
     void afterListEdit();
+    void listCommand(const QString& name, const std::function<void()>& command);
+    void showRestored(int question);
     void questionTextChanged();
     void rowsOrColumnsChanged(QLineEdit* box, qint16& value);
     void displaySecondsChanged(const QString& text);
@@ -100,12 +105,14 @@ private:
     void nextFigure();
     void cancelFigure();
     void storeAreas(const QString& areaString);
+    QString areaStepName() const;
 
     core::SharedData& d;
     core::Dialogs& dialogs_;
     QuestionList list_;
     DeclaredFigures figures_;
     FigureAreaModel areas_;
+    EditHistory* history_ = nullptr;
     QString handedOver_; // the set's file as the home window handed it over, which it reloads
     int zno_ = 0;
     int loadedFigure_ = -1;

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace screens {
 
+class EditHistory;
 class RecordPreparation;
 
 // The text question editor (the design's Form2). It edits the loaded set in place through a QuestionList and
@@ -34,6 +35,7 @@ public:
     ~TextEditorWindow() override;
 
     const QuestionList& list() const { return list_; }
+    const EditHistory& history() const { return *history_; }
 
     // What the image editor starts from when a figure button is pressed: the question's figure
     // file (empty for none) and its label and placement data.
@@ -86,8 +88,9 @@ private:
     void wireEditing();
     void wireCommands();
     void showQuestion();
+    void showRestored(int question);
+    void listCommand(const QString& name, const std::function<void()>& command);
     void questionTextChanged();
-    void answerTextChanged(const QString& text);
     void fitQuestionText();
     void questionsPerGameChanged(const QString& text);
     void displaySecondsChanged(const QString& text);
@@ -109,6 +112,7 @@ private:
     core::SharedData& d;
     core::Dialogs& dialogs_;
     QuestionList list_;
+    EditHistory* history_ = nullptr;
     QChar modeLetter_ = u'j';
     bool filling_ = false; // the boxes are being filled by the program, not typed into
     bool leaving_ = false;

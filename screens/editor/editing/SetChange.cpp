@@ -1,0 +1,119 @@
+#include "screens/editor/editing/SetChange.h"
+
+#include <algorithm>
+
+namespace screens {
+
+WorkingAreas WorkingAreas::of(const core::QuestionSet& set) {
+    WorkingAreas areas;
+    areas.x1 = set.AreaX1;
+    areas.y1 = set.AreaY1;
+    areas.x2 = set.AreaX2;
+    areas.y2 = set.AreaY2;
+    areas.count = qint16(std::clamp<int>(set.AreaMax + 1, 0, core::kAreaSlots));
+    return areas;
+}
+
+void WorkingAreas::putInto(core::QuestionSet& set) const {
+    set.AreaX1 = x1;
+    set.AreaY1 = y1;
+    set.AreaX2 = x2;
+    set.AreaY2 = y2;
+    set.AreaMax = qint16(count - 1);
+}
+
+bool operator==(const WorkingAreas& a, const WorkingAreas& b) {
+    const auto same = [n = a.count](const auto& p, const auto& q) {
+        return std::equal(p.begin(), p.begin() + n, q.begin());
+    };
+    return a.count == b.count && same(a.x1, b.x1) && same(a.y1, b.y1) && same(a.x2, b.x2) && same(a.y2, b.y2);
+}
+
+SetContent SetContent::of(const core::QuestionSet& set) {
+    SetContent content;
+    content.Nmax = set.Nmax;
+    content.Taitoru = set.Taitoru;
+    content.Janru = set.Janru;
+    content.GraphNum = set.GraphNum;
+    content.ZukeiList = set.ZukeiList;
+    content.workingAreas = WorkingAreas::of(set);
+    content.Mochibyo = set.Mochibyo;
+    content.Kaito = set.Kaito;
+    content.Mondai = set.Mondai;
+    return content;
+}
+
+SetChange SetChange::between(const SetContent& before, const SetContent& after) {
+    SetChange change;
+    change.before_ = headingOf(before);
+    change.after_ = headingOf(after);
+    for (int i = 0; i < core::kQuestionSlots; ++i) {
+        Question was = questionOf(before, i);
+        Question is = questionOf(after, i);
+        if (was != is)
+            change.slots_.push_back({i, std::move(was), std::move(is)});
+    }
+    return change;
+}
+
+void SetChange::undo(core::QuestionSet& set) const {
+    put(set, before_);
+    for (const Slot& slot : slots_)
+        put(set, slot.index, slot.before);
+}
+
+void SetChange::redo(core::QuestionSet& set) const {
+    put(set, after_);
+    for (const Slot& slot : slots_)
+        put(set, slot.index, slot.after);
+}
+
+void SetChange::absorb(const SetChange& later) {
+    after_ = later.after_;
+    std::vector<Slot> merged;
+    merged.reserve(slots_.size() + later.slots_.size());
+    auto mine = slots_.begin();
+    auto theirs = later.slots_.begin();
+    while (mine != slots_.end() || theirs != later.slots_.end()) {
+        if (theirs == later.slots_.end() || (mine != slots_.end() && mine->index < theirs->index)) {
+            merged.push_back(*mine++);
+        } else if (mine == slots_.end() || theirs->index < mine->index) {
+            merged.push_back(*theirs++);
+        } else { // the same slot: as it was before this step, as it is after the later one
+            merged.push_back({mine->index, mine->before, theirs->after});
+            ++mine;
+            ++theirs;
+        }
+    }
+    // A slot changed and changed back is no change any more.
+    std::erase_if(merged, [](const Slot& slot) { return slot.before == slot.after; });
+    slots_ = std::move(merged);
+}
+
+SetChange::Heading SetChange::headingOf(const SetContent& content) {
+    return {content.Nmax,     content.Taitoru,  content.Janru,
+            content.GraphNum, content.ZukeiList, content.workingAreas};
+}
+
+SetChange::Question SetChange::questionOf(const SetContent& content, int i) {
+    const auto slot = std::size_t(i);
+    return {content.Mondai[slot], content.Kaito[slot], content.Mochibyo[slot]};
+}
+
+void SetChange::put(core::QuestionSet& set, const Heading& heading) {
+    set.Nmax = heading.Nmax;
+    set.Taitoru = heading.Taitoru;
+    set.Janru = heading.Janru;
+    set.GraphNum = heading.GraphNum;
+    set.ZukeiList = heading.ZukeiList;
+    heading.workingAreas.putInto(set);
+}
+
+void SetChange::put(core::QuestionSet& set, int i, const Question& question) {
+    const auto slot = std::size_t(i);
+    set.Mondai[slot] = question.Mondai;
+    set.Kaito[slot] = question.Kaito;
+    set.Mochibyo[slot] = question.Mochibyo;
+}
+
+} // namespace screens
