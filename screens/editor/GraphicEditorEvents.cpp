@@ -113,9 +113,8 @@ void GraphicEditorWindow::wireCommands() {
         showQuestion();
         history_->settle();
     });
-    connect(panel_, &FigureAreaPanel::allRemoved, this, [this] {
-        history_->commit(panel_->Command12->text(), list_.current(), list_.current());
-    });
+    connect(panel_, &FigureAreaPanel::allRemoved, this,
+            [this] { history_->commit(panel_->Command12->text(), list_.current(), list_.current()); });
     connect(Command11, &QPushButton::clicked, this, &GraphicEditorWindow::unifySeconds);
     connect(Command6, &QPushButton::clicked, this, &GraphicEditorWindow::clearData);
     connect(Command4, &QPushButton::clicked, this, &GraphicEditorWindow::record);

@@ -1,6 +1,6 @@
 // The graphic question editor: its controls, the menu, the load of the set and the layout.
-#include "screens/editor/EditHistory.h"
 #include "screens/editor/GraphicEditorWindow.h"
+#include "screens/editor/EditHistory.h"
 
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/FigureAreaPanel.h"
@@ -47,7 +47,8 @@ GraphicEditorWindow::GraphicEditorWindow(core::SharedData& data, core::Dialogs& 
       areas_(data.set, dialogs, QStringLiteral("解答データ無し")) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("グラフィック編集画面"));
-    history_ = new EditHistory(d.set, list_.flags(), [this](int n) { showRestored(n); }, this);
+    history_ = new EditHistory(
+        d.set, list_.flags(), [this](int n) { showRestored(n); }, this);
     buildControls();
     buildMenu();
     wireEditing();

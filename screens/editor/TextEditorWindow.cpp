@@ -43,7 +43,8 @@ TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialog
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("問題編集［作成］"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    history_ = new EditHistory(d.set, list_.flags(), [this](int n) { showRestored(n); }, this);
+    history_ = new EditHistory(
+        d.set, list_.flags(), [this](int n) { showRestored(n); }, this);
     buildControls();
     buildMenu();
     wireEditing();

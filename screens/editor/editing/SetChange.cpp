@@ -91,7 +91,7 @@ void SetChange::absorb(const SetChange& later) {
 }
 
 SetChange::Heading SetChange::headingOf(const SetContent& content) {
-    return {content.Nmax,     content.Taitoru,  content.Janru,
+    return {content.Nmax,     content.Taitoru,   content.Janru,
             content.GraphNum, content.ZukeiList, content.workingAreas};
 }
 
