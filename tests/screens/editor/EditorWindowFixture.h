@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "ui/PictureBox.h"
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -84,6 +85,12 @@ protected:
         return reader.set;
     }
 
+    QByteArray bytesOf(const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+
     QString firstLine(const QString& name) {
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -95,6 +102,8 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
+    // A menu entry, as the menu or its shortcut runs it.
+    static void trigger(QWidget& window, const QString& action) { child<QAction>(window, action)->trigger(); }
     static void click(QWidget& window, const QString& name) {
         QTest::mouseClick(child<QWidget>(window, name), Qt::LeftButton);
     }
