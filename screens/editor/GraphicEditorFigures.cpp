@@ -156,12 +156,7 @@ void GraphicEditorWindow::showRestored(int question) {
     figures_.split();
     if (figures_.fileName(loadedFigure_) != loadedFile)
         loadedFigure_ = -1; // the figure of that number is another one now
-    {
-        const QSignalBlocker keepTitle(Text3);
-        const QSignalBlocker keepGenre(Text4);
-        Text3->setText(d.set.Taitoru.toText());
-        Text4->setText(d.set.Janru.toText());
-    }
+    editorboxes::showTitleAndGenre(Text3, Text4, d.set);
     list_.show(question);
     showQuestionTexts();
     loadFigure();

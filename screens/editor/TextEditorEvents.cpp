@@ -160,12 +160,7 @@ void TextEditorWindow::listCommand(const QString& name, const std::function<void
 
 // After an undo or redo: the set's boxes and question n as the set now holds them.
 void TextEditorWindow::showRestored(int question) {
-    {
-        const QSignalBlocker keepTitle(Text2);
-        const QSignalBlocker keepGenre(Text3);
-        Text2->setText(d.set.Taitoru.toText());
-        Text3->setText(d.set.Janru.toText());
-    }
+    editorboxes::showTitleAndGenre(Text2, Text3, d.set);
     list_.show(question);
     showQuestion();
 }

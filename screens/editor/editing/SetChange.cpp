@@ -29,24 +29,27 @@ bool operator==(const WorkingAreas& a, const WorkingAreas& b) {
     return a.count == b.count && same(a.x1, b.x1) && same(a.y1, b.y1) && same(a.x2, b.x2) && same(a.y2, b.y2);
 }
 
+SetHeading SetHeading::of(const core::QuestionSet& set) {
+    return {set.Nmax, set.Taitoru, set.Janru, set.GraphNum, set.ZukeiList, WorkingAreas::of(set)};
+}
+
+void SetHeading::putInto(core::QuestionSet& set) const {
+    set.Nmax = Nmax;
+    set.Taitoru = Taitoru;
+    set.Janru = Janru;
+    set.GraphNum = GraphNum;
+    set.ZukeiList = ZukeiList;
+    workingAreas.putInto(set);
+}
+
 SetContent SetContent::of(const core::QuestionSet& set) {
-    SetContent content;
-    content.Nmax = set.Nmax;
-    content.Taitoru = set.Taitoru;
-    content.Janru = set.Janru;
-    content.GraphNum = set.GraphNum;
-    content.ZukeiList = set.ZukeiList;
-    content.workingAreas = WorkingAreas::of(set);
-    content.Mochibyo = set.Mochibyo;
-    content.Kaito = set.Kaito;
-    content.Mondai = set.Mondai;
-    return content;
+    return {SetHeading::of(set), set.Mochibyo, set.Kaito, set.Mondai};
 }
 
 SetChange SetChange::between(const SetContent& before, const SetContent& after) {
     SetChange change;
-    change.before_ = headingOf(before);
-    change.after_ = headingOf(after);
+    change.before_ = before.heading;
+    change.after_ = after.heading;
     for (int i = 0; i < core::kQuestionSlots; ++i) {
         Question was = questionOf(before, i);
         Question is = questionOf(after, i);
@@ -57,13 +60,13 @@ SetChange SetChange::between(const SetContent& before, const SetContent& after) 
 }
 
 void SetChange::undo(core::QuestionSet& set) const {
-    put(set, before_);
+    before_.putInto(set);
     for (const Slot& slot : slots_)
         put(set, slot.index, slot.before);
 }
 
 void SetChange::redo(core::QuestionSet& set) const {
-    put(set, after_);
+    after_.putInto(set);
     for (const Slot& slot : slots_)
         put(set, slot.index, slot.after);
 }
@@ -90,23 +93,9 @@ void SetChange::absorb(const SetChange& later) {
     slots_ = std::move(merged);
 }
 
-SetChange::Heading SetChange::headingOf(const SetContent& content) {
-    return {content.Nmax,     content.Taitoru,   content.Janru,
-            content.GraphNum, content.ZukeiList, content.workingAreas};
-}
-
 SetChange::Question SetChange::questionOf(const SetContent& content, int i) {
     const auto slot = std::size_t(i);
     return {content.Mondai[slot], content.Kaito[slot], content.Mochibyo[slot]};
-}
-
-void SetChange::put(core::QuestionSet& set, const Heading& heading) {
-    set.Nmax = heading.Nmax;
-    set.Taitoru = heading.Taitoru;
-    set.Janru = heading.Janru;
-    set.GraphNum = heading.GraphNum;
-    set.ZukeiList = heading.ZukeiList;
-    heading.workingAreas.putInto(set);
 }
 
 void SetChange::put(core::QuestionSet& set, int i, const Question& question) {

@@ -23,17 +23,26 @@ struct WorkingAreas {
     friend bool operator==(const WorkingAreas& a, const WorkingAreas& b);
 };
 
-// Everything of a loaded set the editors change, taken whole: the count, title and genre, the
-// declared figures, every question slot (the recovery slot above the last question included) and
-// the working list of answer areas the graphic editor draws on. Taking one copies no text: the
-// strings are shared until one side changes.
-struct SetContent {
+// What the editors change in a set besides its question slots: the count, title and genre, the
+// declared figures and the working list of answer areas the graphic editor draws on.
+struct SetHeading {
     qint16 Nmax = 0;
     core::FieldValue Taitoru;
     core::FieldValue Janru;
     qint16 GraphNum = 0;
     QString ZukeiList;
     WorkingAreas workingAreas;
+
+    static SetHeading of(const core::QuestionSet& set);
+    void putInto(core::QuestionSet& set) const;
+    friend bool operator==(const SetHeading&, const SetHeading&) = default;
+};
+
+// Everything of a loaded set the editors change, taken whole: the heading and every question slot
+// (the recovery slot above the last question included). Taking one copies no text: the strings
+// are shared until one side changes.
+struct SetContent {
+    SetHeading heading;
     core::QuestionArray<qint16> Mochibyo{};
     core::QuestionArray<QString> Kaito;
     core::QuestionArray<QString> Mondai;
@@ -58,15 +67,6 @@ public:
     void absorb(const SetChange& later);
 
 private:
-    struct Heading {
-        qint16 Nmax = 0;
-        core::FieldValue Taitoru;
-        core::FieldValue Janru;
-        qint16 GraphNum = 0;
-        QString ZukeiList;
-        WorkingAreas workingAreas;
-        friend bool operator==(const Heading&, const Heading&) = default;
-    };
     struct Question {
         QString Mondai;
         QString Kaito;
@@ -79,13 +79,11 @@ private:
         Question after;
     };
 
-    static Heading headingOf(const SetContent& content);
     static Question questionOf(const SetContent& content, int i);
-    static void put(core::QuestionSet& set, const Heading& heading);
     static void put(core::QuestionSet& set, int i, const Question& question);
 
-    Heading before_;
-    Heading after_;
+    SetHeading before_;
+    SetHeading after_;
     std::vector<Slot> slots_; // in slot order
 };
 

@@ -18,8 +18,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace editor_testing {
@@ -89,6 +91,25 @@ protected:
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         return file.readAll();
+    }
+
+    // One command as one step of an editor's history: undone, the set records byte for byte as
+    // before it; done again, as after it. The command is left undone.
+    void expectOneStepBackAndForth(QWidget& editor, const QUndoStack& stack, const char* step,
+                                   const std::function<void()>& command,
+                                   const std::function<QByteArray()>& recorded) {
+        const QByteArray before = recorded();
+        command();
+        const QByteArray after = recorded();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(stack.undoText(), QString::fromUtf8(step));
+
+        trigger(editor, QStringLiteral("undo"));
+        EXPECT_EQ(recorded(), before);
+        EXPECT_FALSE(stack.canUndo()) << "one step";
+        trigger(editor, QStringLiteral("redo"));
+        EXPECT_EQ(recorded(), after);
+        trigger(editor, QStringLiteral("undo"));
     }
 
     QString firstLine(const QString& name) {

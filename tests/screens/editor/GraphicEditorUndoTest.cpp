@@ -120,18 +120,7 @@ TEST_F(GraphicEditorUndoTest, EveryCommandIsOneStepUndoneAndRedoneToTheSameBytes
     for (const Command& command : commands) {
         SCOPED_TRACE(command.step);
         open(QStringLiteral("zu%1.mon").arg(&command - commands));
-        const QByteArray before = recorded();
-        command.run();
-        const QByteArray after = recorded();
-        ASSERT_NE(after, before);
-        EXPECT_EQ(stack().undoText(), QString::fromUtf8(command.step));
-
-        undo();
-        EXPECT_EQ(recorded(), before);
-        EXPECT_FALSE(stack().canUndo()) << "one step";
-        redo();
-        EXPECT_EQ(recorded(), after);
-        undo();
+        expectOneStepBackAndForth(*form, stack(), command.step, command.run, [this] { return recorded(); });
         EXPECT_EQ(form->shownFigure(), form->list().current() == 2 ? 2 : 1) << "the figure follows";
         EXPECT_EQ(child<QLineEdit>(*form, QStringLiteral("Text5"))->text(),
                   form->shownFigure() == 2 ? u"chart" : u"map");

@@ -118,18 +118,7 @@ TEST_F(TextEditorUndoTest, EveryCommandIsOneStepUndoneAndRedoneToTheSameBytes) {
     for (const Command& command : commands) {
         SCOPED_TRACE(command.step);
         open(QStringLiteral("iro%1.mon").arg(&command - commands));
-        const QByteArray before = recorded();
-        command.run();
-        const QByteArray after = recorded();
-        ASSERT_NE(after, before);
-        EXPECT_EQ(stack().undoText(), QString::fromUtf8(command.step));
-
-        undo();
-        EXPECT_EQ(recorded(), before);
-        EXPECT_FALSE(stack().canUndo()) << "one step";
-        redo();
-        EXPECT_EQ(recorded(), after);
-        undo();
+        expectOneStepBackAndForth(*editor, stack(), command.step, command.run, [this] { return recorded(); });
         EXPECT_EQ(d.set.Nmax, 3) << "and the editor shows the list as it was";
         EXPECT_EQ(child<QLabel>(*editor, QStringLiteral("Label5"))->text(), u"3");
     }

@@ -34,9 +34,7 @@ core::QuestionSet threeQuestions() {
 bool sameContent(const core::QuestionSet& a, const core::QuestionSet& b) {
     const SetContent x = SetContent::of(a);
     const SetContent y = SetContent::of(b);
-    return x.Nmax == y.Nmax && x.Taitoru == y.Taitoru && x.Janru == y.Janru && x.GraphNum == y.GraphNum &&
-           x.ZukeiList == y.ZukeiList && x.workingAreas == y.workingAreas && x.Mochibyo == y.Mochibyo &&
-           x.Kaito == y.Kaito && x.Mondai == y.Mondai;
+    return x.heading == y.heading && x.Mochibyo == y.Mochibyo && x.Kaito == y.Kaito && x.Mondai == y.Mondai;
 }
 
 } // namespace
