@@ -110,6 +110,7 @@ void EditHistory::push(const QString& text, int shownBefore, int shownAfter, std
 }
 
 void EditHistory::recorded() {
+    ++typingRun_;
     stack_.setClean();
     outsideChange_ = false;
     followCleanState();

@@ -173,6 +173,14 @@ TEST_F(TextEditorUndoTest, TheLeaveQuestionFollowsTheRecordedState) {
     EXPECT_FALSE(leaveAsks());
     editor->show();
 
+    retype("Text4", QStringLiteral("紫"));
+    recorded();
+    retype("Text4", QStringLiteral("藍")); // typed on in the same box after a record: a step of its own
+    undo();
+    EXPECT_EQ(d.set.Kaito[1], u"紫");
+    EXPECT_FALSE(leaveAsks());
+    editor->show();
+
     const int steps = stack().count();
     retype("Text1", QStringLiteral("kawari.mon")); // another file name is no step, but unrecorded
     EXPECT_EQ(stack().count(), steps);
