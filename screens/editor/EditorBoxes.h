@@ -7,7 +7,7 @@
 namespace core {
 class Dialogs;
 struct QuestionSet;
-}
+} // namespace core
 
 class QAction;
 class QLabel;

@@ -12,7 +12,8 @@ namespace screens {
 EditorWindow::EditorWindow(core::SharedData& data, core::Dialogs& dialogs, TimeValueCoding coding, Kind kind,
                            QWidget* parent)
     : QMainWindow(parent), d(data), dialogs_(dialogs), list_(data.set, dialogs, coding),
-      history_(new EditHistory(data.set, list_.flags(), [this](int n) { showRestored(n); }, this)),
+      history_(new EditHistory(
+          data.set, list_.flags(), [this](int n) { showRestored(n); }, this)),
       kind_(std::move(kind)) {}
 
 bool EditorWindow::leaveForFileSelection() {
