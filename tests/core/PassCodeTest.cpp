@@ -38,9 +38,10 @@ TEST(PassCode, StoredFormIsASaltedHashOfTheFirstFourCharacters) {
     EXPECT_FALSE(core::sameStoredForm(a, a.left(a.size() - 1)));
     EXPECT_FALSE(core::sameStoredForm(a, ""));
 
-    // The earlier form: the hash alone, its salt made from the member code.
-    const QString earlier = core::earlierPassCodeForm("012", "abcd");
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{64}$").match(earlier).hasMatch());
+    // The earlier form, the hash alone with its salt made from the member code: "abcd" of member
+    // 012 as the earlier version stored it.
+    const QString earlier = "20c7e0fc4e9a2ac2d1ac154554dc089c349e6f680d31ecfef9de2091c3426f48";
+    EXPECT_EQ(core::earlierPassCodeForm("012", "abcd"), earlier);
     EXPECT_TRUE(core::isEarlierPassCodeForm(earlier));
     EXPECT_FALSE(core::isEarlierPassCodeForm(a));
     EXPECT_EQ(core::passCodeHashLike(earlier, "012", "abcd"), earlier);
