@@ -89,6 +89,10 @@ TEST(ImageReader, RefusesCutDamagedAndOversizedImagesBeforeDecoding) {
     QByteArray bomb = bmp.left(2000);
     putLittleEndian32(bomb, 18, 50000);
     putLittleEndian32(bomb, 22, 50000);
+    QByteArray widest = bmp.left(2000);
+    putLittleEndian32(widest, 18, 0x7FFFFFFF);
+    putLittleEndian32(widest, 22, 0x7FFFFFFF);
+    putLittleEndian32(widest, 28, 32);
     // The icon's one entry: its bytes at 6 + 8, its bitmap header at 22 (height counting the mask).
     QByteArray icon;
     QFile iconFile(QStringLiteral(NORREL_FIXTURES "/images/icon.ico"));
@@ -129,6 +133,7 @@ TEST(ImageReader, RefusesCutDamagedAndOversizedImagesBeforeDecoding) {
          {50000, 50000}},
         {"a PNG past the pixel budget", pngDeclaring({9000, 8000}), ImageProblem::TooLarge, {9000, 8000}},
         {"a bitmap declaring 50000 x 50000", bomb, ImageProblem::Damaged, {}}, // its rows are not there
+        {"rows too many to count in 64 bits", widest, ImageProblem::Damaged, {}},
         {"a whole bitmap past the pixel budget",
          bmpDeclaring({9000, 8000}),
          ImageProblem::TooLarge,

@@ -103,7 +103,7 @@ HeaderCheck checkBitmap(QIODevice& device, qint64 infoStart, std::optional<qint6
     constexpr quint32 kUncompressed = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
     if (compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields) {
         const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
-        if (*pixelStart + rowBytes * height > size)
+        if (rowBytes > (size - *pixelStart) / height) // the rows past the end, counted without overflow
             return damaged;
     } else if (compression == kRle8 || compression == kRle4) {
         if (*pixelStart + imageBytes > size || *pixelStart == size)
