@@ -8,6 +8,7 @@
 #include <QImageReader>
 
 #include <climits>
+#include <cstring>
 #include <optional>
 
 namespace ui {
@@ -142,14 +143,23 @@ class ByteCursor {
 public:
     ByteCursor(QIODevice& device, qint64 at) : device_(device) { moveTo(at); }
     std::optional<quint8> next() {
-        if (index_ == buffer_.size()) {
-            start_ += buffer_.size();
-            buffer_ = device_.read(64 * 1024);
-            index_ = 0;
-            if (buffer_.isEmpty())
-                return std::nullopt;
-        }
+        if (index_ == buffer_.size() && !refill())
+            return std::nullopt;
         return quint8(buffer_[index_++]);
+    }
+    // Reads up to and past the next byte of that value; false when the data ends first.
+    bool skipPast(quint8 value) {
+        for (;;) {
+            if (index_ == buffer_.size() && !refill())
+                return false;
+            const char* from = buffer_.constData() + index_;
+            const void* found = std::memchr(from, value, size_t(buffer_.size() - index_));
+            if (found) {
+                index_ += static_cast<const char*>(found) - from + 1;
+                return true;
+            }
+            index_ = buffer_.size();
+        }
     }
     qint64 position() const { return start_ + index_; }
     bool moveTo(qint64 at) {
@@ -160,6 +170,13 @@ public:
     }
 
 private:
+    bool refill() {
+        start_ += buffer_.size();
+        buffer_ = device_.read(64 * 1024);
+        index_ = 0;
+        return !buffer_.isEmpty();
+    }
+
     QIODevice& device_;
     QByteArray buffer_;
     qsizetype index_ = 0;
@@ -206,22 +223,21 @@ HeaderCheck checkJpeg(QIODevice& device) {
         }
         if (!cursor.moveTo(segment + length))
             return damaged;
-        byte = cursor.next();
-        if (marker != 0xDA)
-            continue;
-        // Coded data: a 0xFF is followed by a stuffed 0x00 or a restart marker, or ends the scan.
-        while (byte) {
-            if (*byte == 0xFF) {
-                const std::optional<quint8> following = cursor.next();
-                if (!following)
-                    return damaged;
-                if (*following != 0x00 && (*following < 0xD0 || *following > 0xD7)) {
-                    cursor.moveTo(cursor.position() - 2);
-                    byte = cursor.next();
-                    break;
-                }
-            }
+        if (marker != 0xDA) {
             byte = cursor.next();
+            continue;
+        }
+        // Coded data: a 0xFF is followed by a stuffed 0x00 or a restart marker, or ends the scan.
+        byte.reset();
+        while (cursor.skipPast(0xFF)) {
+            const std::optional<quint8> following = cursor.next();
+            if (!following)
+                return damaged;
+            if (*following != 0x00 && (*following < 0xD0 || *following > 0xD7)) {
+                cursor.moveTo(cursor.position() - 2);
+                byte = cursor.next();
+                break;
+            }
         }
     }
     return damaged;
