@@ -154,6 +154,22 @@ TEST(GraphicGame, WholeGameIsJudgedByTheAreas) {
     EXPECT_EQ(f.view().Label1, "0");
 }
 
+// A damaged answer string (its first group is no area) leaves the question without areas: a click
+// where the question before had its answer is wrong.
+TEST(GraphicGame, AQuestionWithAnInvalidFirstGroupHasNoAreasOfTheQuestionBefore) {
+    GraphicFixture f;
+    f.d.set.Kaito[2] = QStringLiteral("0000000000000000") + QStringLiteral("1100120013001400");
+    f.keepOrderAtNextShuffle();
+    f.engine->prepare();
+    f.engine->start();
+    f.click(kHitX, kHitY); // question 1, right
+    ASSERT_EQ(f.asked(), 2);
+    EXPECT_TRUE(f.figure.areas.empty());
+    f.click(kHitX, kHitY);
+    EXPECT_EQ(f.state().Toi, 2) << "judged wrong, still on question 2";
+    EXPECT_TRUE(f.line().endsWith("x"));
+}
+
 TEST(GraphicGame, ClicksBeforeAQuestionRunsAreIgnored) {
     GraphicFixture f;
     f.click(kHitX, kHitY);
