@@ -11,6 +11,7 @@
 #include "core/Arithmetic.h"
 #include "core/FigureList.h"
 #include "ui/FigureView.h"
+#include "ui/HelpCaptions.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
 
@@ -243,8 +244,13 @@ bool GraphicEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
         !qobject_cast<QPlainTextEdit*>(watched)) {
-        const QString help = graphicEditorHelpText(
-            name == u"Form4Client" || name == u"Frame2" ? QStringLiteral("Form4") : name);
+        QString help;
+        if (watched == File1->viewport())
+            help = graphicEditorHelpText(QStringLiteral("File1"));
+        else if (name == u"Form4Client" || name == u"Frame2")
+            help = ui::pointerOnBareWidget(watched, event) ? graphicEditorHelpText(QStringLiteral("Form4")) : QString();
+        else
+            help = graphicEditorHelpText(name);
         if (!help.isEmpty())
             setHelpCaption(help);
     } else if (event->type() == QEvent::FocusIn) {

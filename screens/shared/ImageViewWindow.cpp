@@ -5,6 +5,7 @@
 #include "core/FigureAreas.h"
 #include "ui/ControlColours.h"
 #include "ui/FigureView.h"
+#include "ui/HelpCaptions.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
@@ -122,7 +123,7 @@ bool ImageViewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == Label15)
             setWindowTitle(figuretexts::kFrameColour);
-        else if (watched == this)
+        else if (watched == this && ui::pointerOnBareWidget(watched, event))
             setWindowTitle(kWindowHelp);
     } else if (event->type() == QEvent::KeyPress && watched == Text5) {
         setWindowTitle(figuretexts::kFigureNameKey);
