@@ -125,6 +125,7 @@ void AppController::openGame() {
     connect(game_.get(), &screens::TextGameWindow::fontWindowRequested, this, &AppController::openFontWindow);
     game_->engine().setFigureWindowHooks(figureWindow().hooks());
     game_->setFigureWindow(&figureWindow());
+    figureWindow().keepClearOf([this] { return game_ ? game_->questionBoxOnScreen() : QRect(); });
     game_->show();
     home_->hide();
 }
@@ -147,6 +148,7 @@ void AppController::openFrequencyWindow() {
             [this](int) { figureWindow().hooks().show(d_.set.Zfile); });
     connect(frequency_, &screens::FrequencyWindow::figureHideRequested, this,
             [this] { figureWindow().hooks().hide(); });
+    figureWindow().keepClearOf([this] { return frequency_ ? frequency_->questionTextsOnScreen() : QRect(); });
     frequency_->show();
     home_->hide();
 }
@@ -169,12 +171,14 @@ void AppController::openEditor() {
     editor_ = std::make_unique<screens::TextEditorWindow>(d_, dialogs_);
     connect(editor_.get(), &screens::TextEditorWindow::backToFileSelection, this,
             &AppController::returnFromEditor);
-    editor_->setFigureWindowHooks(figureWindow().hooks());
     editor_->setFigureEditor([this](const screens::TextEditorWindow::FigureStart& start) {
         openImageEditor(start.file, start.placement);
     });
     editor_->show();
     home_->hide();
+    // Shown now, the editor places the view of its first question clear of its question box.
+    figureWindow().keepClearOf([this] { return editor_ ? editor_->questionBoxOnScreen() : QRect(); });
+    editor_->setFigureWindowHooks(figureWindow().hooks());
 }
 
 // The editor has hidden itself; it is unloaded and the home window reloads the set and its list.

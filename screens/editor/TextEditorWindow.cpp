@@ -7,6 +7,7 @@
 
 #include "core/Arithmetic.h"
 #include "core/RecordWriter.h"
+#include "ui/ClearPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -231,6 +232,15 @@ void TextEditorWindow::load() {
     filling_ = false;
     list_.flags().reset();
     setHelpLine(textEditorHelpText(QStringLiteral("Form2")));
+}
+
+void TextEditorWindow::setFigureWindowHooks(core::FigureWindowHooks hooks) {
+    figureWindow_ = std::move(hooks);
+    core::SplitFigureSuffix(d.set, d.set.Mondai[list_.current()], -1, figureWindow_);
+}
+
+QRect TextEditorWindow::questionBoxOnScreen() const {
+    return ui::onScreen(*Text5);
 }
 
 QString TextEditorWindow::helpLine() const {

@@ -44,8 +44,11 @@ public:
     };
     // The image editor. Until one is connected the figure buttons say it is not available.
     void setFigureEditor(std::function<void(const FigureStart&)> open) { figureEditor_ = std::move(open); }
-    // The question image view that shows a question's figure beside the editor.
-    void setFigureWindowHooks(core::FigureWindowHooks hooks) { figureWindow_ = std::move(hooks); }
+    // The question image view that shows a question's figure beside the editor; the shown
+    // question's figure appears in it at once.
+    void setFigureWindowHooks(core::FigureWindowHooks hooks);
+    // The question box on the screen, which the image view keeps clear of.
+    QRect questionBoxOnScreen() const;
     // What the image editor decided for the shown question: its figure file and data.
     void applyFigure(const QString& file, const QString& placement);
 

@@ -3,6 +3,7 @@
 #include "screens/home/FrequencyWindow.h"
 
 #include "screens/home/FrequencyLayout.h"
+#include "ui/ClearPlacement.h"
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
@@ -277,6 +278,13 @@ void FrequencyWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         ResizeAdjust();
+}
+
+QRect FrequencyWindow::questionTextsOnScreen() const {
+    QRect texts;
+    for (std::size_t i = 1; i < Text1.size(); ++i)
+        texts |= ui::onScreen(*Text1[i]);
+    return texts;
 }
 
 } // namespace screens

@@ -49,6 +49,8 @@ public:
     ~FrequencyWindow() override;
 
     const FrequencyPages& pages() const { return pages_; }
+    // The rows' question texts on the screen, which the image view keeps clear of.
+    QRect questionTextsOnScreen() const;
 
     // The size in twips.
     QSizeF sizeTwips() const;

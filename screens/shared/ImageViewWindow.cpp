@@ -3,6 +3,7 @@
 #include "screens/editor/editing/FigureEditorTexts.h"
 
 #include "core/FigureAreas.h"
+#include "ui/ClearPlacement.h"
 #include "ui/ControlColours.h"
 #include "ui/FigureView.h"
 #include "ui/HelpCaptions.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace screens {
 
@@ -76,7 +78,25 @@ void ImageViewWindow::showFigure(const QString& file) {
     Label1->setText(d.set.Zpcd);
     show();
     raise(); // shown again, it would keep its old place behind a window opened since
+    moveClearOfQuestion();
     reload();
+}
+
+void ImageViewWindow::keepClearOf(std::function<QRect()> questionBox) {
+    questionBox_ = std::move(questionBox);
+}
+
+void ImageViewWindow::moveClearOfQuestion() {
+    if (!questionBox_)
+        return;
+    const QRect kept = questionBox_();
+    const QRect frame = frameGeometry();
+    const QRect placed = ui::placedClearOf(frame, kept, screen()->availableGeometry());
+    if (kept.isEmpty() || placed == frame)
+        return;
+    const QSize frameExtra = frame.size() - size();
+    move(placed.topLeft());
+    resize(placed.size() - frameExtra);
 }
 
 void ImageViewWindow::reload() {

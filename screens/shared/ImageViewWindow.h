@@ -5,6 +5,7 @@
 #include "core/SharedData.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -39,6 +40,11 @@ public:
 
     ui::FigureView& figure() { return *Frame1; }
 
+    // The box, on the screen, of the question the view illustrates (the game's question box, the
+    // per-question window's texts, the editor's question box): whenever the view is shown it is
+    // moved, or cut, so as not to lie over it. An empty function keeps nothing clear.
+    void keepClearOf(std::function<QRect()> questionBox);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -50,6 +56,7 @@ private:
     // The image loaded again, the areas read from Label1 and drawn with centring.
     void reload();
     void redraw();
+    void moveClearOfQuestion();
 
     core::SharedData& d;
     core::Dialogs& dialogs_;
@@ -58,6 +65,7 @@ private:
     QPushButton* Command13 = nullptr;
     QLineEdit* Text5 = nullptr;
     QLabel* Label1 = nullptr;
+    std::function<QRect()> questionBox_;
 };
 
 } // namespace screens
