@@ -171,6 +171,8 @@ void AppController::openEditor() {
     editor_ = std::make_unique<screens::TextEditorWindow>(d_, dialogs_);
     connect(editor_.get(), &screens::TextEditorWindow::backToFileSelection, this,
             &AppController::returnFromEditor);
+    // The game window is closed while the editor is open: it stands where it will open.
+    editor_->setGameWindowPlacement([this] { return screens::textGameWindowPlacementOnOpening(d_.record); });
     editor_->setFigureEditor([this](const screens::TextEditorWindow::FigureStart& start) {
         openImageEditor(start.file, start.placement);
     });

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace screens {
@@ -152,6 +153,9 @@ void TextEditorWindow::buildSettingControls(QWidget* central) {
     Text13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Text13, 6000, 2235, 1920, 630);
+    // Three rows of the note fill the design box: the document's own margin would push the last
+    // one out of it.
+    Text13->document()->setDocumentMargin(1);
 }
 
 void TextEditorWindow::buildCommandButtons(QWidget* central) {

@@ -49,6 +49,11 @@ public:
     void setFigureWindowHooks(core::FigureWindowHooks hooks);
     // The question box on the screen, which the image view keeps clear of.
     QRect questionBoxOnScreen() const;
+    // Where the text game window stands (left, top, width, height in twips), which the ranking
+    // file records with the set's control data; without it the record's stored placement.
+    void setGameWindowPlacement(std::function<std::array<qint16, 4>()> current) {
+        gameWindowPlacement_ = std::move(current);
+    }
     // What the image editor decided for the shown question: its figure file and data.
     void applyFigure(const QString& file, const QString& placement);
 
@@ -118,6 +123,7 @@ private:
     QString handedOver_; // the set's file as the home window handed it over
     std::function<void(const FigureStart&)> figureEditor_;
     core::FigureWindowHooks figureWindow_;
+    std::function<std::array<qint16, 4>()> gameWindowPlacement_;
 
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

@@ -27,6 +27,7 @@ std::array<qint16, 4> stored(const Placement& p) {
 // the image view at the top of the screen.
 constexpr std::array<qint16, 4> kDesignGameWindow{60, 3504, 0, 0};
 constexpr std::array<qint16, 4> kDesignFigureWindow{24, 324, 9624, 2520};
+constexpr std::array<qint16, 2> kDesignGameWindowSize{9528, 6492};
 
 RestoredPlacement restored(const std::array<qint16, 4>& stored, int minimumSize,
                            const std::array<qint16, 4>& design) {
@@ -195,6 +196,12 @@ RestoredPlacement GameEngine::savedGameWindowPlacement() const {
 
 RestoredPlacement GameEngine::savedFigureWindowPlacement() const {
     return restored(d.record.MadoC, 1, kDesignFigureWindow);
+}
+
+std::array<qint16, 4> textGameWindowPlacementOnOpening(const core::PersonalRecord& record) {
+    const RestoredPlacement p = restored(record.MadoA, 100, kDesignGameWindow);
+    return {toTwips16(p.left), toTwips16(p.top), toTwips16(p.width.value_or(kDesignGameWindowSize[0])),
+            toTwips16(p.height.value_or(kDesignGameWindowSize[1]))};
 }
 
 } // namespace screens

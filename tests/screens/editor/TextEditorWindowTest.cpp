@@ -231,6 +231,30 @@ TEST_F(TextEditorWindowTest, TheFittedQuestionShowsWholeInItsBox) {
     }
 }
 
+TEST_F(TextEditorWindowTest, TheFixedNoteShowsWhole) {
+    open();
+    testing_support::expectShowsWhole(child<QPlainTextEdit>(QStringLiteral("Text13")), 1, "Text13");
+}
+
+// ファイル記録 says what it did even when the shown question warns of its line breaks, and the
+// ranking file's control data hold where the game window stands, not where the record last left it.
+TEST_F(TextEditorWindowTest, RecordingKeepsItsHelpLineAndWritesTheGameWindowsPlacement) {
+    testing_support::writeTextSet(monFile, QStringLiteral("色"), QStringLiteral("英語"),
+                                  {{QStringLiteral("上の行\n下の行"), QStringLiteral("赤")}});
+    open();
+    questionBox()->setPlainText(QStringLiteral("上の行\n下の行"));
+    editor->setGameWindowPlacement([] { return std::array<qint16, 4>{120, 3600, 9000, 6000}; });
+    click("Command4");
+    EXPECT_EQ(editor->helpLine(), u"最後にファイル記録されたものが代表行列です");
+
+    dialogs.answers = {true};
+    click("Command9"); // ﾍﾞｽﾄｸﾘｱ: a ranking-only write
+    const QStringList rank = linesOf(dir.filePath(QStringLiteral("iro.j24")));
+    ASSERT_EQ(rank.size(), 34);
+    EXPECT_TRUE(rank[31].startsWith(QStringLiteral("\"       120      3600\","))) << rank[31].toStdString();
+    EXPECT_TRUE(rank[31].endsWith(QStringLiteral(",\"      9000      6000\""))) << rank[31].toStdString();
+}
+
 TEST_F(TextEditorWindowTest, UnifySecondsAndDataClearAskFirst) {
     open();
     retype("Text7", QStringLiteral("9"));
