@@ -85,6 +85,7 @@ private:
     void wireCommands();
     void FillRows();
     void DrawRow(int i);
+    void setTimesText(int i, const QString& text);
     void setRowText(int i, const QString& text);
     void FitText(int i);
     void CycleSetting(int i);
@@ -103,6 +104,7 @@ private:
     FrequencyWindowPlace& remembered_;
     FrequencyPages pages_;
     QSizeF laidOutFor_; // the window size the rows were last laid out for, in pixels
+    double timesPointSize_ = 9; // the rows' size for the number and count, before fitting
     bool left_ = false; // left by 終了 or the frame
 
     QLabel* Label9 = nullptr;
