@@ -113,6 +113,34 @@ TEST_F(UserDataDirectoryTest, TheFirstStartCopiesTheSamplesAndSaysSoTheNextCopie
     EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("norel.ini"))));
 }
 
+// A start from the build tree leaves an empty directory; the installed program's next start
+// fills it with the samples and says where they come from. The user's own files stay.
+TEST_F(UserDataDirectoryTest, ADirectoryWithoutAnySetGetsTheSamples) {
+    const QString data = app::userDataDirectory();
+    ASSERT_TRUE(app::prepareUserDataDirectory(data, QString()).usable); // no samples beside the program
+    ASSERT_TRUE(QDir(data).isEmpty());
+    QFile own(QDir(data).filePath(QStringLiteral("shuki.bmp")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("mine");
+    own.close();
+
+    const app::PreparedDataDirectory filled = app::prepareUserDataDirectory(data, samplesFound());
+    ASSERT_TRUE(filled.usable);
+    EXPECT_TRUE(filled.message.contains(QStringLiteral("見本の問題集 8 個"))) << filled.message.toStdString();
+    EXPECT_TRUE(filled.message.contains(installedSamples().path())) << "where they come from";
+    EXPECT_TRUE(filled.message.contains(data));
+    EXPECT_EQ(QDir(data).entryList({QStringLiteral("*.mon")}, QDir::Files),
+              installedSamples().entryList({QStringLiteral("*.mon")}, QDir::Files));
+    EXPECT_EQ(contents(QDir(data).filePath(QStringLiteral("shuki.bmp"))), QByteArray("mine"));
+    // nothing left of the copy's making
+    EXPECT_TRUE(QDir(data)
+                    .entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+
+    // Sets there again: the next start says nothing.
+    EXPECT_TRUE(app::prepareUserDataDirectory(data, samplesFound()).message.isEmpty());
+}
+
 TEST_F(UserDataDirectoryTest, XdgDataHomeIsWhereTheDataDirectoryLives) {
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
     EXPECT_EQ(app::userDataDirectory(), home.path() + QStringLiteral("/data/norrel"));
