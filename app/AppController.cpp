@@ -49,15 +49,26 @@ AppController::~AppController() {
     delete imageEditor_;
 }
 
-void AppController::start(const QString& selectedSet) {
+void AppController::start(const QString& selectedSet, const QStringList& notes) {
+    dialogs_.gather(directory_, notes);
+    selectedSet_ = selectedSet;
     core::InitStartUpConstants(d_);
     home_->startUpDefaults(directory_);
     readSettingsAndPlace();
     home_->startUpDisplay();
     home_->installEventFilter(this); // for its first paint
     home_->show();
-    if (!selectedSet.isEmpty())
-        home_->selectListEntry(selectedSet);
+}
+
+// The turn after the home window's first paint: the member list is read, what the start made is
+// said, and then the set asked for is selected.
+void AppController::finishStart() {
+    if (ended_)
+        return;
+    memberWindow();
+    dialogs_.sayGathered();
+    if (!selectedSet_.isEmpty() && !ended_)
+        home_->selectListEntry(std::exchange(selectedSet_, {}));
 }
 
 // Made once and kept hidden, so that the member last chosen is in its name box. It is not needed
@@ -306,10 +317,7 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == home_.get()) {
         if (event->type() == QEvent::Paint) {
             home_->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                if (!ended_)
-                    memberWindow();
-            });
+            QTimer::singleShot(0, this, &AppController::finishStart);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartUpDialogs.h"
 #include "core/Dialogs.h"
 #include "core/SharedData.h"
 #include "screens/home/FrequencyWindow.h"
@@ -37,9 +38,11 @@ public:
 
     // Start-up: the strategy names and the other constants, the settings file (created when
     // missing), the home window placed and shown, and the member window made and kept hidden
-    // just after the home window's first paint. A selectedSet (a file name in the directory) is
-    // then selected as a click on its row would.
-    void start(const QString& selectedSet = {});
+    // just after the home window's first paint. What the start has to say (the notes of what was
+    // done before it, the settings file and the member list made) is said then, as one message;
+    // after it a selectedSet (a file name in the directory) is selected as a click on its row
+    // would, so that its question comes alone.
+    void start(const QString& selectedSet = {}, const QStringList& notes = {});
 
     // Leaving the program from any window: the home window's placement and list font and the
     // last member go into the settings file, and every window is closed.
@@ -75,6 +78,7 @@ protected:
 
 private:
     void readSettingsAndPlace();
+    void finishStart();
     void openGame();
     void returnFromGame(const QString& homeGameButtonCaption);
     void openFrequencyWindow();
@@ -95,7 +99,8 @@ private:
 
     QString directory_;
     core::SharedData d_;
-    core::Dialogs& dialogs_;
+    StartUpDialogs dialogs_;
+    QString selectedSet_; // selected when the start is finished
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;

@@ -117,13 +117,15 @@ PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const Q
                       .arg(QDir::toNativeSeparators(samples), QDir::toNativeSeparators(directory))};
 }
 
-QString readyUserDataDirectory(core::Dialogs& dialogs) {
+ReadyDataDirectory readyUserDataDirectory(core::Dialogs& dialogs) {
     const QString directory = userDataDirectory();
     const PreparedDataDirectory prepared =
         prepareUserDataDirectory(directory, bundledSamplesDirectory(QCoreApplication::applicationDirPath()));
-    if (!prepared.message.isEmpty())
+    if (!prepared.usable) {
         dialogs.message(prepared.message);
-    return prepared.usable ? directory : QString();
+        return {};
+    }
+    return {directory, prepared.message};
 }
 
 } // namespace app

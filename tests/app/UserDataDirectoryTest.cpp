@@ -148,14 +148,16 @@ TEST_F(UserDataDirectoryTest, XdgDataHomeIsWhereTheDataDirectoryLives) {
 
 TEST_F(UserDataDirectoryTest, WithoutSamplesTheDirectoryStartsEmptyAndSaysWhyOnce) {
     // The test program has no installed samples beside it, as a program run from its build tree.
-    const QString data = app::readyUserDataDirectory(dialogs);
+    const app::ReadyDataDirectory ready = app::readyUserDataDirectory(dialogs);
+    const QString data = ready.directory;
     EXPECT_EQ(data, app::userDataDirectory());
     EXPECT_TRUE(QDir(data).isEmpty());
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")));
-    EXPECT_EQ(app::readyUserDataDirectory(dialogs), data);
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "left to the start's welcome";
+    EXPECT_TRUE(ready.note.startsWith(QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")))
+        << ready.note.toStdString();
+    const app::ReadyDataDirectory again = app::readyUserDataDirectory(dialogs);
+    EXPECT_EQ(again.directory, data);
+    EXPECT_TRUE(again.note.isEmpty());
 }
 
 TEST_F(UserDataDirectoryTest, AFileWhereTheDirectoryShouldBeIsReportedAndNotTouched) {
