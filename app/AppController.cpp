@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 
+#include "app/NewSetName.h"
 #include "core/SettingsFile.h"
 #include "screens/editor/GraphicEditorWindow.h"
 #include "screens/editor/ImageEditorWindow.h"
@@ -11,8 +12,12 @@
 #include "screens/home/MemberWindow.h"
 #include "screens/shared/ImageViewWindow.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace app {
@@ -30,6 +35,7 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     using screens::HomeWindow;
     connect(home_.get(), &HomeWindow::gameRequested, this, &AppController::openGame);
     connect(home_.get(), &HomeWindow::editorRequested, this, &AppController::openEditor);
+    connect(home_.get(), &HomeWindow::newSetRequested, this, &AppController::createNewSet);
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
@@ -179,7 +185,14 @@ void AppController::openEditor() {
         openGraphicEditor();
         return;
     }
-    editor_ = std::make_unique<screens::TextEditorWindow>(d_, dialogs_);
+    openTextEditor(false);
+}
+
+// The text editor on the loaded set, or on the new empty set d_ holds.
+void AppController::openTextEditor(bool newSet) {
+    using Opening = screens::TextEditorWindow::Opening;
+    editor_ = std::make_unique<screens::TextEditorWindow>(d_, dialogs_, nullptr,
+                                                          newSet ? Opening::NewSet : Opening::LoadFile);
     connect(editor_.get(), &screens::TextEditorWindow::backToFileSelection, this,
             &AppController::returnFromEditor);
     // The game window is closed while the editor is open: it stands where it will open.
@@ -195,13 +208,58 @@ void AppController::openEditor() {
 }
 
 // The editor has hidden itself; it is unloaded and the home window reloads the set and its list.
+// A set made with 新規作成 is selected once it is on disk; left unrecorded, the home window
+// keeps the selection it had.
 void AppController::returnFromEditor() {
     delete imageEditor_;
     figureWindow().hide();
     leavingEditor_ = editor_.release();
     leavingEditor_->deleteLater(); // its signal is still being delivered
+    const std::optional<NewSet> made = std::exchange(newSet_, std::nullopt);
+    if (made)
+        d_.set.MonFile = made->selectedBefore;
     home_->setGameButtonCaption(QStringLiteral("ゲーム"));
     home_->show();
+    if (made && QFileInfo::exists(QDir(home_->listDirectory()).filePath(made->fileName)))
+        home_->selectListEntry(made->fileName);
+}
+
+// 新規作成: a name the directory can take, then the text editor on an empty set of that name,
+// with a record of its own defaults; nothing is written before ファイル記録.
+void AppController::createNewSet() {
+    const QString directory = home_->listDirectory();
+    NewSetName name;
+    do {
+        const std::optional<QString> typed = askNewSetName_ ? askNewSetName_() : askNewSetNameInDialog();
+        if (!typed)
+            return;
+        name = checkNewSetName(*typed, directory);
+        if (!name.problem.isEmpty())
+            dialogs_.message(name.problem);
+    } while (!name.problem.isEmpty());
+
+    newSet_ = NewSet{name.fileName, d_.set.MonFile};
+    QDir::setCurrent(directory); // the set's name is relative to it, as the home window's are
+    d_.set = core::QuestionSet{};
+    d_.set.MonFile = name.fileName;
+    d_.set.Nmax = 1;
+    d_.set.Zokusei = QStringLiteral("j24");
+    d_.set.KindLetter = QStringLiteral("j");
+    d_.set.Taitoru = core::FieldValue::text(QString());
+    d_.set.Janru = core::FieldValue::text(QString());
+    d_.set.Mochibyo[1] = 30;
+    d_.record = core::PersonalRecord{};
+    d_.record.Junjo = QStringLiteral("ｼｬﾌﾙ出題");
+    d_.record.FontMei = QStringLiteral("標準明朝");
+    openTextEditor(true);
+}
+
+std::optional<QString> AppController::askNewSetNameInDialog() {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(
+        home_.get(), QStringLiteral("新規作成"),
+        QStringLiteral("新しい問題集のファイル名（.mon は付けなくてもかまいません）:"), QLineEdit::Normal, QString(), &ok);
+    return ok ? std::optional<QString>(typed) : std::nullopt;
 }
 
 void AppController::openGraphicEditor() {

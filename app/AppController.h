@@ -8,7 +8,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace screens {
 class TextGameWindow;
@@ -63,6 +65,10 @@ public:
     // The image view of text questions, shared by every window that shows a question.
     screens::ImageViewWindow& figureWindow();
 
+    // Asks the name of a set made with 新規作成; nothing when the user cancels. A dialog box
+    // unless replaced (tests give the names).
+    void setNewSetNameSource(std::function<std::optional<QString>()> ask) { askNewSetName_ = std::move(ask); }
+
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
     void setGameButtonCaption(const QString& caption) override;
@@ -84,6 +90,9 @@ private:
     void openFrequencyWindow();
     void returnFromFrequencyWindow();
     void openEditor();
+    void openTextEditor(bool newSet);
+    void createNewSet();
+    std::optional<QString> askNewSetNameInDialog();
     void returnFromEditor();
     void openGraphicEditor();
     void returnFromGraphicEditor();
@@ -116,6 +125,14 @@ private:
     std::unique_ptr<screens::GraphicEditorWindow> graphicEditor_; // while the graphic editor is open
     QPointer<screens::GraphicEditorWindow> leavingGraphicEditor_;
     QPointer<screens::ImageEditorWindow> imageEditor_; // deletes itself when closed
+    std::function<std::optional<QString>()> askNewSetName_;
+    // While the text editor is open on a set made with 新規作成: its file name, and the set
+    // selected on the home screen before.
+    struct NewSet {
+        QString fileName;
+        QString selectedBefore;
+    };
+    std::optional<NewSet> newSet_;
     bool ended_ = false;
 };
 

@@ -38,7 +38,8 @@ constexpr double kOuterHeight = 420;
 
 } // namespace
 
-TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent)
+TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent,
+                                   Opening opening)
     : QMainWindow(parent), d(data), dialogs_(dialogs),
       list_(data.set, dialogs, TimeValueCoding::SecondsOnly) {
     setObjectName(QStringLiteral("Form2"));
@@ -48,7 +49,7 @@ TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialog
     buildMenu();
     wireEditing();
     wireCommands();
-    load();
+    load(opening);
 }
 
 TextEditorWindow::~TextEditorWindow() = default;
@@ -201,7 +202,7 @@ void TextEditorWindow::watch(QWidget* control) {
     control->setMouseTracking(true);
 }
 
-void TextEditorWindow::load() {
+void TextEditorWindow::load(Opening opening) {
     ui::WaitCursor wait;
     resize(ui::twips(kDesignWidth - kOuterWidth), ui::twips(kHeightWithHelp - kOuterHeight));
     const auto& row = d.settings.Ichi[1];
@@ -209,7 +210,8 @@ void TextEditorWindow::load() {
         move(ui::twips(row[0]), ui::twips(row[1]));
 
     handedOver_ = d.set.MonFile;
-    core::LoadQuestionSet(d, dialogs_);
+    if (opening == Opening::LoadFile)
+        core::LoadQuestionSet(d, dialogs_);
     QString code = d.set.Zokusei;
     if (code.size() == 2)
         code.prepend(u'j');

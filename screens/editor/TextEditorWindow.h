@@ -29,8 +29,11 @@ class TextEditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Loads the set d.set.MonFile (with the member's personal file) and shows question 1.
-    TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent = nullptr);
+    // Loads the set d.set.MonFile (with the member's personal file) and shows question 1; for a
+    // new set (新規作成) it takes d.set as it is, the file not written until ファイル記録.
+    enum class Opening { LoadFile, NewSet };
+    TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent = nullptr,
+                     Opening opening = Opening::LoadFile);
     ~TextEditorWindow() override;
 
     const QuestionList& list() const { return list_; }
@@ -87,7 +90,7 @@ private:
     void buildCommandButtons(QWidget* central);
     void buildMenu();
     void watch(QWidget* control);
-    void load();
+    void load(Opening opening);
     void holdDesignSize();
 
     // Events (TextEditorEvents.cpp).
