@@ -256,9 +256,10 @@ void AppController::createNewSet() {
 
 std::optional<QString> AppController::askNewSetNameInDialog() {
     bool ok = false;
-    const QString typed = QInputDialog::getText(
-        home_.get(), QStringLiteral("新規作成"),
-        QStringLiteral("新しい問題集のファイル名（.mon は付けなくてもかまいません）:"), QLineEdit::Normal, QString(), &ok);
+    const QString typed =
+        QInputDialog::getText(home_.get(), QStringLiteral("新規作成"),
+                              QStringLiteral("新しい問題集のファイル名（.mon は付けなくてもかまいません）:"),
+                              QLineEdit::Normal, QString(), &ok);
     return ok ? std::optional<QString>(typed) : std::nullopt;
 }
 

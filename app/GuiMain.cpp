@@ -76,8 +76,8 @@ int runGui(int argc, char** argv) {
     ui::QtDialogs dialogs;
     if (!ui::hasJapaneseFont())
         dialogs.message(ui::missingFontsText());
-    const ReadyDataDirectory ready =
-        request.directory.isEmpty() ? readyUserDataDirectory(dialogs) : ReadyDataDirectory{request.directory, {}};
+    const ReadyDataDirectory ready = request.directory.isEmpty() ? readyUserDataDirectory(dialogs)
+                                                                 : ReadyDataDirectory{request.directory, {}};
     if (ready.directory.isEmpty())
         return 1;
     AppController controller(ready.directory, dialogs);

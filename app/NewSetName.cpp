@@ -30,7 +30,8 @@ NewSetName checkNewSetName(const QString& typed, const QString& directory) {
     for (const QChar c : name)
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return refused(QStringLiteral("ファイル名に「%1」は使えません。")
-                               .arg(c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("制御文字") : QString(c)));
+                               .arg(c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("制御文字")
+                                                                              : QString(c)));
     const core::cp932::Encoded encoded = core::cp932::encode(name);
     if (encoded.failure) {
         const char32_t character = encoded.failure->character;

@@ -30,7 +30,8 @@ QString madeText(const QString& note) {
 QString startUpMessage(const QStringList& notes, const QString& directory) {
     if (notes.size() == 1)
         return notes.front();
-    QString text = QStringLiteral("Norrel へようこそ。このディレクトリで始めるために、次のことをしました。\n");
+    QString text =
+        QStringLiteral("Norrel へようこそ。このディレクトリで始めるために、次のことをしました。\n");
     for (const QString& note : notes)
         text += QStringLiteral("\n・") + madeText(note);
     text += QStringLiteral("\n\nディレクトリ: ") + QDir::toNativeSeparators(directory);

@@ -58,13 +58,15 @@ PreparedDataDirectory fillWithSamples(const QString& directory, const QString& s
     for (const QString& name : from.entryList(QDir::Files, QDir::Name)) {
         if (to.exists(name))
             continue;
-        if (QFile::rename(from.filePath(name), to.filePath(name)) && name.endsWith(u".mon", Qt::CaseInsensitive))
+        if (QFile::rename(from.filePath(name), to.filePath(name)) &&
+            name.endsWith(u".mon", Qt::CaseInsensitive))
             ++sets;
     }
-    return {true, QStringLiteral("問題集のディレクトリに問題集が一つもないので、見本の問題集 %1 個を\n%2\nから次の"
-                                 "ディレクトリにコピーしました。\n%3")
-                      .arg(sets)
-                      .arg(QDir::toNativeSeparators(samples), QDir::toNativeSeparators(directory))};
+    return {true,
+            QStringLiteral("問題集のディレクトリに問題集が一つもないので、見本の問題集 %1 個を\n%2\nから次の"
+                           "ディレクトリにコピーしました。\n%3")
+                .arg(sets)
+                .arg(QDir::toNativeSeparators(samples), QDir::toNativeSeparators(directory))};
 }
 
 } // namespace
@@ -83,7 +85,7 @@ PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const Q
     const QFileInfo target(directory);
     if (target.isDir())
         return setsIn(directory) == 0 && setsIn(samples) > 0 ? fillWithSamples(directory, samples)
-                                                              : PreparedDataDirectory{true, {}};
+                                                             : PreparedDataDirectory{true, {}};
     if (target.exists())
         return {false, cannotMake(directory, QStringLiteral("同じ名前のファイルがあります。"))};
     const QString parent = target.absolutePath();
@@ -111,10 +113,11 @@ PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const Q
         return {false, cannotMake(directory)};
     }
     staging.setAutoRemove(false);
-    return {true, QStringLiteral("はじめての起動なので、見本の問題集 %1 個を\n%2\nから次のディレクトリにコピー"
-                                 "しました。\n%3\nメンバーの記録と設定も、このディレクトリに保存されます。")
-                      .arg(sets)
-                      .arg(QDir::toNativeSeparators(samples), QDir::toNativeSeparators(directory))};
+    return {true,
+            QStringLiteral("はじめての起動なので、見本の問題集 %1 個を\n%2\nから次のディレクトリにコピー"
+                           "しました。\n%3\nメンバーの記録と設定も、このディレクトリに保存されます。")
+                .arg(sets)
+                .arg(QDir::toNativeSeparators(samples), QDir::toNativeSeparators(directory))};
 }
 
 ReadyDataDirectory readyUserDataDirectory(core::Dialogs& dialogs) {

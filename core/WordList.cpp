@@ -131,14 +131,13 @@ WordListRead readWordList(const QByteArray& bytes) {
     const QChar separator = firstLine.contains(u'\t') ? QChar(u'\t') : QChar(u',');
     const std::vector<Record> records = splitRecords(text, separator);
     if (records.size() > std::size_t(kMaxQuestions))
-        return {std::nullopt,
-                WordListError{0, 0, 0,
-                              QStringLiteral("%1 entries: a set holds at most %2 questions")
-                                  .arg(records.size())
-                                  .arg(kMaxQuestions),
-                              QStringLiteral("%1行あります。問題集に入るのは %2 問までです")
-                                  .arg(records.size())
-                                  .arg(kMaxQuestions)}};
+        return {std::nullopt, WordListError{0, 0, 0,
+                                            QStringLiteral("%1 entries: a set holds at most %2 questions")
+                                                .arg(records.size())
+                                                .arg(kMaxQuestions),
+                                            QStringLiteral("%1行あります。問題集に入るのは %2 問までです")
+                                                .arg(records.size())
+                                                .arg(kMaxQuestions)}};
     WordList list;
     for (const Record& r : records) {
         if (r.fields.size() < 2)

@@ -269,7 +269,8 @@ bool GraphicEditorWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == File1->viewport())
             help = graphicEditorHelpText(QStringLiteral("File1"));
         else if (name == u"Form4Client" || name == u"Frame2")
-            help = ui::pointerOnBareWidget(watched, event) ? graphicEditorHelpText(QStringLiteral("Form4")) : QString();
+            help = ui::pointerOnBareWidget(watched, event) ? graphicEditorHelpText(QStringLiteral("Form4"))
+                                                           : QString();
         else
             help = graphicEditorHelpText(name);
         if (!help.isEmpty())

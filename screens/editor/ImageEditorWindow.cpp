@@ -8,8 +8,8 @@
 #include "core/QuestionSetFile.h"
 #include "core/RecordFile.h"
 #include "ui/FigureView.h"
-#include "ui/HelpCaptions.h"
 #include "ui/Fonts.h"
+#include "ui/HelpCaptions.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
 

@@ -250,8 +250,8 @@ std::unique_ptr<RecordPreparation> TextEditorWindow::preparation() const {
     boxes.uniformSeconds = Text7->text();
     boxes.displaySeconds = Text12->text();
     boxes.confirmPrefix = {Label4->text(), Text8->text(), Text9->text()};
-    return std::make_unique<TextRecordPreparation>(boxes,
-                                                   gameWindowPlacement_ ? gameWindowPlacement_() : d.record.MadoA);
+    return std::make_unique<TextRecordPreparation>(boxes, gameWindowPlacement_ ? gameWindowPlacement_()
+                                                                               : d.record.MadoA);
 }
 
 void TextEditorWindow::record() {

@@ -34,7 +34,8 @@ bool TextEditorWindow::importList(const QString& path) {
     }
     const core::WordListRead read = core::readWordList(file.readAll());
     if (!read.list) {
-        dialogs_.message(QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->japanese));
+        dialogs_.message(
+            QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->japanese));
         return false;
     }
     if (read.list->entries.empty()) {

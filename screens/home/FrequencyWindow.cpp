@@ -75,10 +75,11 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
 // The desktop style shades a button's colour into a gradient (red comes out pink): the page
 // buttons are filled with their colour itself, a darker one while pressed.
 void setButtonColour(QPushButton* button, const QColor& colour) {
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid "
-                                         "#404040; border-radius: 2px; padding: 0px; }"
-                                         "QPushButton:pressed { background-color: %2; }")
-                              .arg(colour.name(), colour.darker(130).name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid "
+                       "#404040; border-radius: 2px; padding: 0px; }"
+                       "QPushButton:pressed { background-color: %2; }")
+            .arg(colour.name(), colour.darker(130).name()));
 }
 
 // A label keeps its design size while its text fits its width; a longer text is set smaller,

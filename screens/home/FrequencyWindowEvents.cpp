@@ -27,8 +27,9 @@ const QString kStrategyCaption =
 const QString kTooFewAskable =
     QStringLiteral("出題禁止ばかりで、出題できる問題が少なすぎます、５問以上有効にしてください。");
 
-const QString kSetTooSmall = QStringLiteral("\n\nこの問題集には問題が%1問しかないため、５問以上有効にはできません。"
-                                           "設定を記録せずに閉じてよろしいですか。");
+const QString kSetTooSmall =
+    QStringLiteral("\n\nこの問題集には問題が%1問しかないため、５問以上有効にはできません。"
+                   "設定を記録せずに閉じてよろしいですか。");
 
 // A count written as the message around it writes its five: in full-width digits.
 QString fullWidthNumber(int n) {

@@ -22,7 +22,9 @@ TEST(NewSetName, TakesWhatCanBeAFileAndRefusesTheRest) {
         {QStringLiteral("動物"), QStringLiteral("動物.mon"), {}},
         {QStringLiteral("  kuku.mon "), QStringLiteral("kuku.mon"), {}},
         {QStringLiteral("Rekishi.MON"), QStringLiteral("Rekishi.MON"), {}},
-        {QStringLiteral("波〜線"), QStringLiteral("波～線.mon"), {}}, // the typed look-alike, as Shift-JIS writes it
+        {QStringLiteral("波〜線"),
+         QStringLiteral("波～線.mon"),
+         {}}, // the typed look-alike, as Shift-JIS writes it
         {QStringLiteral(""), {}, QStringLiteral("入力して")},
         {QStringLiteral("   "), {}, QStringLiteral("入力して")},
         {QStringLiteral("a/b"), {}, QStringLiteral("「/」")},
@@ -36,7 +38,8 @@ TEST(NewSetName, TakesWhatCanBeAFileAndRefusesTheRest) {
         const app::NewSetName checked = app::checkNewSetName(c.typed, dir.path());
         EXPECT_EQ(checked.fileName, c.fileName) << c.typed.toStdString();
         if (c.fileName.isEmpty())
-            EXPECT_TRUE(checked.problem.contains(c.said)) << c.typed.toStdString() << ": " << checked.problem.toStdString();
+            EXPECT_TRUE(checked.problem.contains(c.said))
+                << c.typed.toStdString() << ": " << checked.problem.toStdString();
         else
             EXPECT_TRUE(checked.problem.isEmpty()) << checked.problem.toStdString();
     }

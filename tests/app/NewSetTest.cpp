@@ -47,7 +47,9 @@ protected:
     }
     screens::HomeWindow& home() { return controller->home(); }
     void newSet() { child<QAction>(&home(), QStringLiteral("newSet"))->trigger(); }
-    QStringList setsOnDisk() const { return QDir(dir.path()).entryList({QStringLiteral("*.mon")}, QDir::Files); }
+    QStringList setsOnDisk() const {
+        return QDir(dir.path()).entryList({QStringLiteral("*.mon")}, QDir::Files);
+    }
 
     QTemporaryDir dir;
     const testing_support::CurrentDirectory restored;
@@ -80,7 +82,7 @@ TEST_F(NewSetTest, ASetMadeFromAnEmptyDirectoryIsListedAndSelected) {
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
     EXPECT_EQ(setsOnDisk(), QStringList{QStringLiteral("動物.mon")});
 
-    dialogs.answers = {true}; // the member's record for the new set
+    dialogs.answers = {true};                                // the member's record for the new set
     child<QAction>(editor, QStringLiteral("g3"))->trigger(); // ﾌｧｲﾙ選択
     EXPECT_TRUE(home().isVisible());
     EXPECT_EQ(child<QLabel>(&home(), QStringLiteral("Label2_1"))->text(), QStringLiteral("動物.mon"));

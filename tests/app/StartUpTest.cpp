@@ -1,13 +1,13 @@
 #include "app/AppController.h"
 #include "app/GuiMain.h"
 #include "app/StartUpChecks.h"
-#include "support/QuestionSets.h"
 #include "core/Cp932.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
 
@@ -93,11 +93,12 @@ TEST_F(StartUpTest, AFirstStartMakesTheSettingsAndShowsTheHomeWindowOnly) {
     start();
     // One welcome says what was made.
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'\n').toStdString();
-    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Norrel へようこそ。このディレクトリで始めるために、次のことをしました。\n\n"
-                                                  "・初期設定ファイル norel.ini を作りました。\n"
-                                                  "・メンバーの一覧 member を作りました。メンバー登録をするまでは"
-                                                  "「誰でもＯＫ汎用」で遊べます。\n\nディレクトリ: ") +
-                                       QDir::toNativeSeparators(dir.path()));
+    EXPECT_EQ(dialogs.messages[0],
+              QStringLiteral("Norrel へようこそ。このディレクトリで始めるために、次のことをしました。\n\n"
+                             "・初期設定ファイル norel.ini を作りました。\n"
+                             "・メンバーの一覧 member を作りました。メンバー登録をするまでは"
+                             "「誰でもＯＫ汎用」で遊べます。\n\nディレクトリ: ") +
+                  QDir::toNativeSeparators(dir.path()));
     EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
     core::SharedData& d = controller->data();
     EXPECT_EQ(d.settings.AppDir, dir.path() + QLatin1Char('/'));
@@ -145,7 +146,8 @@ TEST_F(StartUpTest, APlacementNoScreenShowsReplacesTheSettingsOnce) {
     start();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].count(kSettingsDamaged), 1);
-    EXPECT_LT(dialogs.messages[0].indexOf(kSettingsDamaged), dialogs.messages[0].indexOf(u"norel.ini を作りました"));
+    EXPECT_LT(dialogs.messages[0].indexOf(kSettingsDamaged),
+              dialogs.messages[0].indexOf(u"norel.ini を作りました"));
     EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
     EXPECT_EQ(home().pos(), QPoint(0, 0));
     EXPECT_EQ(controller->memberWindow().nameBoxText(), QStringLiteral("氏名欄"));
@@ -156,8 +158,8 @@ TEST_F(StartUpTest, ASettingsFileThatCannotBeReadIsSaidOnceAndReplacedByTheDefau
     writeSettings(ini(), QStringLiteral("1,x,3,4\r\n5,6,7,8\r\n\"壊\",9\r\n"));
     start();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0], app::startUpMessage({kSettingsDamaged, kSettingsCreated, kMemberFileCreated},
-                                                       dir.path()));
+    EXPECT_EQ(dialogs.messages[0],
+              app::startUpMessage({kSettingsDamaged, kSettingsCreated, kMemberFileCreated}, dir.path()));
     EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
     home().findChild<QAction*>(QStringLiteral("g_end"))->trigger();
     EXPECT_EQ(settingsLines(ini()),

@@ -153,7 +153,8 @@ TEST_F(UserDataDirectoryTest, WithoutSamplesTheDirectoryStartsEmptyAndSaysWhyOnc
     EXPECT_EQ(data, app::userDataDirectory());
     EXPECT_TRUE(QDir(data).isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "left to the start's welcome";
-    EXPECT_TRUE(ready.note.startsWith(QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")))
+    EXPECT_TRUE(
+        ready.note.startsWith(QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")))
         << ready.note.toStdString();
     const app::ReadyDataDirectory again = app::readyUserDataDirectory(dialogs);
     EXPECT_EQ(again.directory, data);

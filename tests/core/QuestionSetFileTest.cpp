@@ -267,7 +267,8 @@ TEST(QuestionSetFile, FailedSaveKeepsTheOldFileWhole) {
     d.set.MonFile = dir.filePath("new.mon");
     const core::WriteResult unencodableNew = core::SaveQuestionSet(d);
     ASSERT_TRUE(unencodableNew.isFailed());
-    EXPECT_FALSE(unencodableNew.error()->message().contains(kept)) << unencodableNew.error()->message().toStdString();
+    EXPECT_FALSE(unencodableNew.error()->message().contains(kept))
+        << unencodableNew.error()->message().toStdString();
 
     d.set.MonFile = dir.filePath("gone/kotoba.mon");
     d.set.Mondai[2] = "ok";
@@ -276,7 +277,8 @@ TEST(QuestionSetFile, FailedSaveKeepsTheOldFileWhole) {
     const QString said = noDirectory.error()->message();
     EXPECT_TRUE(said.contains(d.set.MonFile));
     EXPECT_FALSE(said.contains(kept));
-    EXPECT_FALSE(QString(said).remove(d.set.MonFile).contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+    EXPECT_FALSE(
+        QString(said).remove(d.set.MonFile).contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
         << said.toStdString();
 }
 

@@ -78,7 +78,8 @@ TEST(WordListTest, RefusalsNameTheirPlace) {
     // The windows say it in Japanese: no English word, the place and the character kept.
     const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3}"));
     for (const WordListRead* refused : {&emoji, &single, &tooMany})
-        EXPECT_FALSE(QString(refused->error->japanese).remove(QStringLiteral("Shift-JIS")).contains(englishWord))
+        EXPECT_FALSE(
+            QString(refused->error->japanese).remove(QStringLiteral("Shift-JIS")).contains(englishWord))
             << refused->error->japanese.toStdString();
     EXPECT_TRUE(emoji.error->japanese.contains(u"2行目")) << emoji.error->japanese.toStdString();
     EXPECT_TRUE(emoji.error->japanese.contains(u"U+1F600"));

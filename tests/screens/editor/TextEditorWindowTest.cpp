@@ -432,8 +432,7 @@ TEST_F(TextEditorWindowTest, WordListsReplaceTheQuestionsAndAreWrittenBack) {
     f.write("犬,dog😀\n");
     f.close();
     EXPECT_FALSE(editor->importList(list));
-    EXPECT_TRUE(dialogs.messages.last().contains(u"1行目 2列目"))
-        << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().contains(u"1行目 2列目")) << dialogs.messages.last().toStdString();
     EXPECT_EQ(d.set.Nmax, 2);
 }
 

@@ -464,12 +464,15 @@ TEST_F(FrequencyWindowTest, ThreeDigitQuestionsWithLargeCountsShowWhole) {
     for (int page = 0; page < 40 && !labelText("Label8", 8).startsWith(QStringLiteral("300")); ++page)
         click(button("Command2"));
     ASSERT_TRUE(labelText("Label8", 8).startsWith(QStringLiteral("300 10000")));
-    for (const QSizeF size : {QSizeF(9600, 6000), QSizeF(11844, 6120), QSizeF(30000, 6120), QSizeF(40000, 24000)}) {
+    for (const QSizeF size :
+         {QSizeF(9600, 6000), QSizeF(11844, 6120), QSizeF(30000, 6120), QSizeF(40000, 24000)}) {
         window->setSizeTwips(size);
         QCoreApplication::processEvents();
         for (int i = 1; i <= 8; ++i) {
-            const std::string what = "Label8 " + std::to_string(i) + " at " + std::to_string(int(size.width()));
-            EXPECT_TRUE(labelText("Label8", i).endsWith(QStringLiteral("回目"))) << what << " (not cut short)";
+            const std::string what =
+                "Label8 " + std::to_string(i) + " at " + std::to_string(int(size.width()));
+            EXPECT_TRUE(labelText("Label8", i).endsWith(QStringLiteral("回目")))
+                << what << " (not cut short)";
             expectTextShowsWhole(element<QLabel>("Label8", i), what);
         }
     }
