@@ -103,9 +103,9 @@ private:
     core::Dialogs& dialogs_;
     FrequencyWindowPlace& remembered_;
     FrequencyPages pages_;
-    QSizeF laidOutFor_; // the window size the rows were last laid out for, in pixels
+    QSizeF laidOutFor_;         // the window size the rows were last laid out for, in pixels
     double timesPointSize_ = 9; // the rows' size for the number and count, before fitting
-    bool left_ = false; // left by 終了 or the frame
+    bool left_ = false;         // left by 終了 or the frame
 
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
