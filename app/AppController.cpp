@@ -142,7 +142,9 @@ void AppController::openGame() {
     connect(game_.get(), &screens::TextGameWindow::fontWindowRequested, this, &AppController::openFontWindow);
     game_->engine().setFigureWindowHooks(figureWindow().hooks());
     game_->setFigureWindow(&figureWindow());
-    figureWindow().keepClearOf([this] { return game_ ? game_->questionBoxOnScreen() : QRect(); });
+    figureWindow().keepClearOf([this] {
+        return game_ ? ui::KeptClear{game_->frameGeometry(), game_->questionBoxOnScreen()} : ui::KeptClear{};
+    });
     game_->show();
     home_->hide();
 }
@@ -165,7 +167,10 @@ void AppController::openFrequencyWindow() {
             [this](int) { figureWindow().hooks().show(d_.set.Zfile); });
     connect(frequency_, &screens::FrequencyWindow::figureHideRequested, this,
             [this] { figureWindow().hooks().hide(); });
-    figureWindow().keepClearOf([this] { return frequency_ ? frequency_->questionTextsOnScreen() : QRect(); });
+    figureWindow().keepClearOf([this] {
+        return frequency_ ? ui::KeptClear{frequency_->frameGeometry(), frequency_->questionTextsOnScreen()}
+                          : ui::KeptClear{};
+    });
     frequency_->show();
     home_->hide();
 }
@@ -203,7 +208,9 @@ void AppController::openTextEditor(bool newSet) {
     editor_->show();
     home_->hide();
     // Shown now, the editor places the view of its first question clear of its question box.
-    figureWindow().keepClearOf([this] { return editor_ ? editor_->questionBoxOnScreen() : QRect(); });
+    figureWindow().keepClearOf([this] {
+        return editor_ ? ui::KeptClear{editor_->frameGeometry(), editor_->questionBoxOnScreen()} : ui::KeptClear{};
+    });
     editor_->setFigureWindowHooks(figureWindow().hooks());
 }
 

@@ -74,6 +74,15 @@ QRect placedClearOf(const QRect& window, const QRect& kept, const QRect& screen)
     return shiftedOnto(cut, screen, Qt::Horizontal);
 }
 
+QRect placedBeside(const QRect& sideWindow, const KeptClear& kept, const QRect& screen) {
+    if (!kept.window.isEmpty()) {
+        const QRect besideWindow = placedClearOf(sideWindow, kept.window, screen);
+        if (besideWindow.size() == sideWindow.size() && !besideWindow.intersects(kept.window))
+            return besideWindow;
+    }
+    return placedClearOf(sideWindow, kept.box, screen);
+}
+
 QRect onScreen(const QWidget& control) {
     return QRect(control.mapToGlobal(QPoint(0, 0)), control.size());
 }

@@ -13,6 +13,17 @@ namespace ui {
 // the window's with its frame.
 QRect placedClearOf(const QRect& window, const QRect& kept, const QRect& screen);
 
+// A window beside which a side window shows, and the box of it that must stay uncovered, on the
+// screen (the window with its frame).
+struct KeptClear {
+    QRect window;
+    QRect box;
+};
+
+// Clear of the whole window where the side window fits beside it at its size; else clear of the
+// box, as placedClearOf places it.
+QRect placedBeside(const QRect& sideWindow, const KeptClear& kept, const QRect& screen);
+
 // A control's rectangle in screen coordinates.
 QRect onScreen(const QWidget& control);
 

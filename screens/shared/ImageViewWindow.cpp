@@ -82,17 +82,17 @@ void ImageViewWindow::showFigure(const QString& file) {
     reload();
 }
 
-void ImageViewWindow::keepClearOf(std::function<QRect()> questionBox) {
-    questionBox_ = std::move(questionBox);
+void ImageViewWindow::keepClearOf(std::function<ui::KeptClear()> question) {
+    question_ = std::move(question);
 }
 
 void ImageViewWindow::moveClearOfQuestion() {
-    if (!questionBox_)
+    if (!question_)
         return;
-    const QRect kept = questionBox_();
+    const ui::KeptClear kept = question_();
     const QRect frame = frameGeometry();
-    const QRect placed = ui::placedClearOf(frame, kept, screen()->availableGeometry());
-    if (kept.isEmpty() || placed == frame)
+    const QRect placed = ui::placedBeside(frame, kept, screen()->availableGeometry());
+    if (kept.box.isEmpty() || placed == frame)
         return;
     const QSize frameExtra = frame.size() - size();
     move(placed.topLeft());

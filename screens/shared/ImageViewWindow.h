@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/QuestionSetFile.h"
 #include "core/SharedData.h"
+#include "ui/ClearPlacement.h"
 
 #include <QWidget>
 #include <functional>
@@ -40,10 +41,11 @@ public:
 
     ui::FigureView& figure() { return *Frame1; }
 
-    // The box, on the screen, of the question the view illustrates (the game's question box, the
-    // per-question window's texts, the editor's question box): whenever the view is shown it is
-    // moved, or cut, so as not to lie over it. An empty function keeps nothing clear.
-    void keepClearOf(std::function<QRect()> questionBox);
+    // The window whose question the view illustrates and its question's box (the game's question
+    // box, the per-question window's texts, the editor's question box), on the screen: whenever
+    // the view is shown it is moved beside the window where it fits there, else off the box, cut
+    // if it must be. An empty function keeps nothing clear.
+    void keepClearOf(std::function<ui::KeptClear()> question);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,7 +67,7 @@ private:
     QPushButton* Command13 = nullptr;
     QLineEdit* Text5 = nullptr;
     QLabel* Label1 = nullptr;
-    std::function<QRect()> questionBox_;
+    std::function<ui::KeptClear()> question_;
 };
 
 } // namespace screens

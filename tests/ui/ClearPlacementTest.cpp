@@ -31,3 +31,16 @@ TEST(ClearPlacement, LeavesTheKeptBoxUncovered) {
         EXPECT_TRUE(screen.contains(placed)) << c.what;
     }
 }
+
+// Beside the whole window where the side window fits there, so that nothing of it is covered;
+// off the question box alone where it does not.
+TEST(ClearPlacement, BesideTheWholeWindowWhereThereIsRoom) {
+    const QRect screen(0, 0, 1024, 768);
+    const QRect game(4, 234, 640, 450);
+    const ui::KeptClear kept{game, QRect(70, 254, 450, 50)};
+    EXPECT_EQ(ui::placedBeside(QRect(10, 300, 640, 170), kept, screen), QRect(10, 64, 640, 170));
+    // Too tall for the room above or below the window, too wide beside it: off the box only.
+    const QRect placed = ui::placedBeside(QRect(10, 300, 640, 300), kept, screen);
+    EXPECT_EQ(placed.size(), QSize(640, 300));
+    EXPECT_FALSE(placed.intersects(kept.box));
+}
