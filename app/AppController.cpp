@@ -209,7 +209,8 @@ void AppController::openTextEditor(bool newSet) {
     home_->hide();
     // Shown now, the editor places the view of its first question clear of its question box.
     figureWindow().keepClearOf([this] {
-        return editor_ ? ui::KeptClear{editor_->frameGeometry(), editor_->questionBoxOnScreen()} : ui::KeptClear{};
+        return editor_ ? ui::KeptClear{editor_->frameGeometry(), editor_->questionBoxOnScreen()}
+                       : ui::KeptClear{};
     });
     editor_->setFigureWindowHooks(figureWindow().hooks());
 }
