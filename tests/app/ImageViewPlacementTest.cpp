@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "screens/editor/TextEditorWindow.h"
 #include "screens/game/TextGameWindow.h"
+#include "screens/home/FrequencyWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/shared/ImageViewWindow.h"
 #include "support/CurrentDirectory.h"
@@ -96,6 +97,16 @@ TEST_F(ImageViewPlacement, TheTextEditorShowsQuestionOnesFigureClearOfItsQuestio
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(view().isVisible());
     EXPECT_FALSE(view().frameGeometry().intersects(editor->questionBoxOnScreen()));
+}
+
+TEST_F(ImageViewPlacement, ThePerQuestionWindowShowsTheFigureClearOfItsQuestionTexts) {
+    QTest::mouseClick(controller->home().findChild<QPushButton*>(QStringLiteral("Command9")), Qt::LeftButton);
+    screens::FrequencyWindow* frequency = controller->frequencyWindow();
+    ASSERT_NE(frequency, nullptr);
+    view().move(frequency->questionTextsOnScreen().topLeft()); // where the user last left it
+    QTest::mouseClick(frequency->findChild<QLabel*>(QStringLiteral("Label8_3")), Qt::LeftButton);
+    ASSERT_TRUE(view().isVisible());
+    EXPECT_FALSE(view().frameGeometry().intersects(frequency->questionTextsOnScreen()));
 }
 
 } // namespace
