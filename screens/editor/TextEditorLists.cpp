@@ -3,6 +3,7 @@
 
 #include "screens/editor/EditHistory.h"
 
+#include "core/RecordFile.h"
 #include "core/WordList.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace screens {
 
@@ -29,7 +29,9 @@ bool hasQuestions(const core::QuestionSet& set) {
 bool TextEditorWindow::importList(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, file.errorString()));
+        const QString reason = QFileInfo::exists(path) ? QStringLiteral("読む権限がありません")
+                                                       : QStringLiteral("ファイルがありません");
+        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, reason));
         return false;
     }
     const core::WordListRead read = core::readWordList(file.readAll());
@@ -52,14 +54,13 @@ bool TextEditorWindow::importList(const QString& path) {
     return true;
 }
 
+// Written whole or not at all, as every file of the program; the reason is the system's, in Japanese.
 bool TextEditorWindow::exportList(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(core::writeWordList(d.set));
-        if (file.commit())
-            return true;
-    }
-    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, file.errorString()));
+    const core::WriteResult written = core::writeBytes(path, core::writeWordList(d.set));
+    if (written.isWritten())
+        return true;
+    if (written.error())
+        dialogs_.message(written.error()->message());
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,6 +254,22 @@ TEST_F(TextEditorWindowTest, RecordingKeepsItsHelpLineAndWritesTheGameWindowsPla
     ASSERT_EQ(rank.size(), 34);
     EXPECT_TRUE(rank[31].startsWith(QStringLiteral("\"       120      3600\","))) << rank[31].toStdString();
     EXPECT_TRUE(rank[31].endsWith(QStringLiteral(",\"      9000      6000\""))) << rank[31].toStdString();
+}
+
+// A list that cannot be read or written is said in Japanese, and nothing is left half written.
+TEST_F(TextEditorWindowTest, WordListFailuresAreSaidInJapanese) {
+    open();
+    const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3}"));
+    const QString missing = dir.filePath(QStringLiteral("nai.csv"));
+    EXPECT_FALSE(editor->importList(missing));
+    const QString unwritable = dir.filePath(QStringLiteral("gone/list.csv"));
+    EXPECT_FALSE(editor->exportList(unwritable));
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[0].contains(u"ファイルがありません")) << dialogs.messages[0].toStdString();
+    for (const auto& [said, path] :
+         {std::pair{dialogs.messages[0], missing}, std::pair{dialogs.messages[1], unwritable}})
+        EXPECT_FALSE(QString(said).remove(path).contains(englishWord)) << said.toStdString();
+    EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 TEST_F(TextEditorWindowTest, UnifySecondsAndDataClearAskFirst) {
