@@ -3,7 +3,7 @@
 
 #include "screens/editor/EditHistory.h"
 
-#include "core/RecordFile.h"
+#include "core/FileAccess.h"
 #include "core/WordList.h"
 
 #include <QAction>
@@ -54,13 +54,11 @@ bool TextEditorWindow::importList(const QString& path) {
     return true;
 }
 
-// Written whole or not at all, as every file of the program; the reason is the system's, in Japanese.
 bool TextEditorWindow::exportList(const QString& path) {
-    const core::WriteResult written = core::writeBytes(path, core::writeWordList(d.set));
-    if (written.isWritten())
+    const QString failure = core::replaceFile(path, core::writeWordList(d.set));
+    if (failure.isEmpty())
         return true;
-    if (written.error())
-        dialogs_.message(written.error()->message());
+    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, failure));
     return false;
 }
 
