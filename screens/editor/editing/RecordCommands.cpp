@@ -43,8 +43,7 @@ void RecordPreparation::prepareCommon(core::SharedData& d, qint16 rows, qint16 c
     d.set.MonFile = boxes_.fileName;
     d.set.Tate = rows;
     d.set.Yoko = columns;
-    d.set.Zokusei =
-        QString(boxes_.modeLetter) + core::NumText(rows).right(1) + core::NumText(columns).right(1);
+    d.set.Zokusei = core::MatrixCode(boxes_.modeLetter, rows, columns);
     d.record.Hyojibyo = 0;
 }
 
