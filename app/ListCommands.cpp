@@ -86,15 +86,6 @@ std::optional<ImportOptions> parseImport(const QStringList& args) {
     return o;
 }
 
-// The export reads the set as the program does; it never offers to create a personal file.
-class ExportDialogs : public core::Dialogs {
-public:
-    QStringList messages;
-    void message(const QString& text) override { messages << text; }
-    bool askYesNo(const QString&) override { return false; }
-    void beep() override {}
-};
-
 // The set keeps only the questions the member's trails missed, most missed first.
 void keepOnlyMostMissed(core::SharedData& d) {
     core::QuestionSet& set = d.set;
@@ -191,7 +182,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 2;
     }
     core::SharedData d;
-    ExportDialogs dialogs;
+    core::RecordingDialogs dialogs; // the set is read as the program does; no record is ever made
     d.set.MonFile = paths[0];
     if (mistakes)
         d.member.MemberCode = memberCode;
