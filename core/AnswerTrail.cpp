@@ -11,8 +11,16 @@ namespace {
 constexpr int kEntryLength = 5;
 constexpr int kSlots = 10;
 
-int digitsValue(const QString& digits) {
-    return int(textValue(digits));
+// The trail's digits, read without the general number reader (a report reads millions); anything
+// else in a damaged trail is read as any number would be.
+int digitsValue(QStringView digits) {
+    int value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return int(textValue(digits.toString()));
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
 }
 
 int missesIn(const std::vector<TrailEntry>& entries) {
@@ -28,7 +36,8 @@ std::vector<TrailEntry> trailEntries(const QString& trail) {
     std::vector<TrailEntry> entries;
     entries.reserve(size_t(count));
     for (qsizetype start = first; start < trail.size(); start += kEntryLength)
-        entries.push_back({digitsValue(trail.mid(start, 3)), digitsValue(trail.mid(start + 3, 2))});
+        entries.push_back({digitsValue(QStringView(trail).mid(start, 3)),
+                           digitsValue(QStringView(trail).mid(start + 3, 2))});
     return entries;
 }
 
