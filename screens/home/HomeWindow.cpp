@@ -300,12 +300,15 @@ void HomeWindow::buildMenus() {
         QAction* action = menuBar()->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
     item("g2", QStringLiteral("問題編集"), [this] { OpenEditor(); });
     item("g_end", QStringLiteral("  ==終了=="), [this] { emit exitRequested(); });
     item("a400", QStringLiteral("400"), [this] { moveToSize(6000); });
     item("a480", QStringLiteral("480"), [this] { moveToSize(6675); });
     item("font", QStringLiteral("Font選択"), [this] { emit fontWindowRequested(); });
+    QAction* report = item("report", QStringLiteral("成績一覧"), [this] { emit classReportRequested(); });
+    connect(report, &QAction::hovered, this, [this] { setHelpLine(homeHelpText(HelpSpot::ClassReport)); });
 }
 
 void HomeWindow::registerHelp(QWidget* w, HelpSpot spot, int index) {
