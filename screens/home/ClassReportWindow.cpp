@@ -53,18 +53,19 @@ const std::array<const char16_t*, ClassReportWindow::ColumnCount> kColumnHelp{
     u"よく間違える問題（最近10回の解答で時間切れ・パスの多い順）：",
 };
 
-// The trend as bars of the mean frequency after each game, oldest at the left, on the scale of
-// the frequency's range.
+constexpr int kBarWidth = 7;
+constexpr int kBarsHeight = 18;
+
+// The trend as bars of the mean frequency after each game, oldest at the left, on one scale for
+// every row (a new record's 100 at two thirds of the height; higher means stand at the top).
 QPixmap trendBars(const std::vector<double>& trend) {
-    constexpr int kBarWidth = 6;
-    constexpr int kHeight = 18;
-    constexpr double kTop = 300;
-    QPixmap bars(kBarWidth * core::kTrendGames, kHeight);
+    constexpr double kTop = 150;
+    QPixmap bars(kBarWidth * core::kTrendGames, kBarsHeight);
     bars.fill(kCyan);
     QPainter painter(&bars);
     for (std::size_t i = 0; i < trend.size(); ++i) {
-        const int h = std::clamp(int(std::lround(trend[i] / kTop * kHeight)), 1, kHeight);
-        painter.fillRect(int(i) * kBarWidth, kHeight - h, kBarWidth - 1, h, kBlue);
+        const int h = std::clamp(int(std::lround(trend[i] / kTop * kBarsHeight)), 1, kBarsHeight);
+        painter.fillRect(int(i) * kBarWidth, kBarsHeight - h, kBarWidth - 1, h, kBlue);
     }
     return bars;
 }
@@ -83,7 +84,7 @@ ClassReportWindow::ClassReportWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     setWindowTitle(kClassReportCaption);
     ui::setColours(this, kFormGreen, Qt::black);
     setFont(ui::oldFont(kDesignFont, kTextPoints));
-    resize(ui::twipsSize(11400, 6000));
+    resize(ui::twipsSize(14400, 6000));
 
     Title = new QLabel(this);
     Title->setObjectName(QStringLiteral("Title"));
@@ -102,7 +103,7 @@ ClassReportWindow::ClassReportWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setMouseTracking(true);
     Table->horizontalHeader()->setStretchLastSection(true);
-    Table->setIconSize(QSize(6 * core::kTrendGames, 18));
+    Table->setIconSize(QSize(kBarWidth * core::kTrendGames, kBarsHeight));
     QPalette palette = Table->palette();
     palette.setColor(QPalette::Base, kLightYellow);
     palette.setColor(QPalette::Button, kCyan);

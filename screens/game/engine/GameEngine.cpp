@@ -328,7 +328,8 @@ void GameEngine::tick() {
         if (s.Toi + s.Sumi >= s.Shutsudai)
             endGame(s.Shutsudai);
     }
-    if (s.Kiten < 0)
+    // A round of mistakes that just closed keeps its closing words.
+    if (s.Kiten < 0 || s.phase == GamePhase::Closed)
         return;
     m_view.Text1 = s.Zbun; // undoes anything typed into the question box meanwhile
     redrawMeters();

@@ -135,6 +135,8 @@ TEST(MistakesRound, IsPlayedLikeAGameButMovesNothing) {
                                .arg(mistakes.size() - 2);
     EXPECT_EQ(g.state().Kekka[0], result);
     EXPECT_EQ(g.view().Label8, result);
+    EXPECT_TRUE(
+        g.view().Text1.startsWith(QStringLiteral("間違い復習が終わりました。"))); // after a time-out too
     before.expectUnchanged(g.d);
 
     // Again until nothing is left.
