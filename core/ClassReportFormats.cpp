@@ -41,9 +41,10 @@ QString csvLine(const QStringList& fields) {
 QString scoreText(const MemberSetRecord& row) {
     if (!row.lastScore)
         return QStringLiteral("no games");
-    QString text = QStringLiteral("%1 games  last %2  mean %3")
+    QString text = QStringLiteral("%1 %2  last %3  mean %4")
                        .arg(row.games)
-                       .arg(row.lastDate, oneDecimal(*row.lastScore));
+                       .arg(row.games == 1 ? QStringLiteral("game") : QStringLiteral("games"), row.lastDate,
+                            oneDecimal(*row.lastScore));
     if (row.lastChange)
         text += QStringLiteral(" (%1)").arg(signedOneDecimal(*row.lastChange));
     if (row.trend.size() > 1)

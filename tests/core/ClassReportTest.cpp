@@ -116,7 +116,7 @@ TEST(ClassReport, TextJsonAndCsv) {
                      "  012 山田花子  12 games  last 26/12/30.19:05  mean 55.0 (-5.0)  trend 100.0 95.0 "
                      "90.0 85.0 80.0 75.0 70.0 65.0 60.0 55.0 (-45.0 over 10 games)",
                      "      most missed: Q7 (3/4) 図の問題7 二行目 | Q3 (2/3) 問題3 | Q5 (1/1) 問題5",
-                     "  013 佐藤一郎  1 games  last 26/12/31.08:00  mean 95.0",
+                     "  013 佐藤一郎  1 game  last 26/12/31.08:00  mean 95.0",
                      "== kokugo.mon 「漢字」 (10 questions)"}));
     EXPECT_TRUE(text[2].startsWith(QStringLiteral("      message: エラー 13")))
         << text.join(u'\n').toStdString();
