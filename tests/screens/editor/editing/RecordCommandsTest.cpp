@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <utility>
@@ -133,6 +134,7 @@ TEST_F(RecordCommandsTest, AGraphicRecordWritesTheHelpKindOfTheChosenMask) {
 // unrecorded, so that leaving the editor asks.
 TEST_F(RecordCommandsTest, RankingOnlyCommandsKeepUnrecordedContent) {
     using Command = bool (*)(core::SharedData&, core::Dialogs&, ChangeFlags&, const RecordPreparation&);
+    d.set.MonFile = boxes.fileName; // as the editor has it once the set is loaded
     for (const Command command : {Command(rewriteClassRows), Command(clearBestRows)}) {
         flags.reset();
         flags.markContentChanged();
@@ -194,6 +196,20 @@ TEST_F(RecordCommandsTest, AFailedWriteKeepsTheOldFileAndTheFlags) {
     EXPECT_FALSE(rewriteClassRows(d, dialogs, flags, textPreparation()));
     EXPECT_EQ(flags.value(), 1001);
     EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
+// The set file written and its ranking file refused (a directory holds its name): the question
+// content is recorded, the setting changes are not.
+TEST_F(RecordCommandsTest, ARankingFileThatCannotBeWrittenLeavesOnlyTheSettingsUnrecorded) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mon.j53")));
+    flags.markContentChanged();
+    flags.countSettingChange();
+    EXPECT_FALSE(recordQuestionSet(d, dialogs, flags, textPreparation()));
+    EXPECT_FALSE(flags.contentChanged());
+    EXPECT_EQ(flags.settingChanges(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(u"mon.j53")) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(linesOf(path(QStringLiteral("mon.mon")))[0], u"2,\"j53\",\"色の名前\"");
 }
 
 } // namespace
