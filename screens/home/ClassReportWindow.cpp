@@ -1,6 +1,7 @@
 #include "screens/home/ClassReportWindow.h"
 
 #include "screens/home/HomeHelpLine.h"
+#include "screens/home/HomeLook.h"
 
 #include "core/ClassReportFormats.h"
 #include "ui/ControlColours.h"
@@ -24,14 +25,11 @@ namespace screens {
 
 namespace {
 
+using namespace homelook;
+
 const QString kDesignFont = QStringLiteral("ＭＳ 明朝");
 constexpr double kTextPoints = 10.8;
 
-const QColor kFormGreen(0, 192, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kLightYellow(255, 255, 128);
-const QColor kDeepRed(64, 0, 0);
-const QColor kBlue(0, 0, 255);
 const QColor kProblemRed(192, 0, 0);
 
 const QString kWindowHelp = QStringLiteral("成績一覧：このディレクトリの問題集ごと・メンバーごとの記録です。"

@@ -3,6 +3,7 @@
 
 #include "screens/home/HomeHelpLine.h"
 #include "screens/home/HomeHelpTexts.h"
+#include "screens/home/HomeLook.h"
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/LineEdits.h"
@@ -25,20 +26,17 @@ namespace screens {
 
 namespace {
 
+using namespace homelook;
+
 const QString kDesignFont = QStringLiteral("標準明朝");
 constexpr double kDesignPoints = 10.8;
 constexpr double kSmallPoints = 7.8;
 constexpr double kFittingPoints = 9;
 
-const QColor kFormGreen(0, 192, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kLightYellow(255, 255, 128);
 const QColor kLightCyan(192, 255, 255);
 const QColor kPurple(128, 0, 128);
-const QColor kBlue(0, 0, 255);
 const QColor kDarkGreen(0, 128, 0);
 const QColor kDarkRed(192, 0, 0);
-const QColor kDeepRed(64, 0, 0);
 const QColor kOrange(255, 128, 0);
 const QColor kRowRed(255, 0, 0);
 

@@ -7,6 +7,7 @@
 #include "core/WordList.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Trails.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,10 +113,8 @@ TEST_F(ListCommandsTest, ExportOfTheMistakesWritesTheMostMissedQuestionsOfTheMem
     core::InitStartUpConstants(d);
     d.member.MemberCode = QStringLiteral("012");
     ASSERT_NO_FATAL_FAILURE(testing_support::loadCreatingPersonalFile(d, dialogs, path("s.mon")));
-    d.record.Hrireki[2] = QStringLiteral("20000"
-                                         "05011");
-    d.record.Hrireki[3] = QStringLiteral("20000"
-                                         "20000");
+    d.record.Hrireki[2] = testing_support::trail({"20000", "05011"});
+    d.record.Hrireki[3] = testing_support::trail({"20000", "20000"});
     d.record.Hrireki[4] = QStringLiteral("05011");
     ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
     const QByteArray record = read(path("s.012"));

@@ -1,13 +1,14 @@
 #include "core/AnswerTrail.h"
 
 #include "support/QStringPrinter.h"
+#include "support/Trails.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct MissCase {
-    const char* trail;
+    QString trail;
     int misses;
 };
 
@@ -17,41 +18,24 @@ TEST(AnswerTrail, MissesAreTheAnswersThatLeftNoTime) {
         {"", 0},
         {"20000", 1},
         {"05011", 0},
-        {"10030"
-         "20000"
-         "30000"
-         "15012"
-         "04001"
-         "30000"
-         "29959"
-         "20000"
-         "01060"
-         "00230",
+        {testing_support::trail(
+             {"10030", "20000", "30000", "15012", "04001", "30000", "29959", "20000", "01060", "00230"}),
          4},
         // A damaged trail is read from its newest end: the two stray leading digits are no answer.
-        {"00"
-         "20000"
-         "05011",
-         1},
+        {testing_support::trail({"00", "20000", "05011"}), 1},
     };
     for (const MissCase& c : cases)
-        EXPECT_EQ(core::trailMisses(QString::fromLatin1(c.trail)), c.misses) << c.trail;
+        EXPECT_EQ(core::trailMisses(c.trail), c.misses) << c.trail.toStdString();
 }
 
 TEST(AnswerTrail, MostOftenMissedFirstThenTheHigherFrequency) {
     core::PersonalRecord r;
     r.Hrireki[1] = QStringLiteral("05011");
-    r.Hrireki[2] = QStringLiteral("20000"
-                                  "05011"
-                                  "20000");
+    r.Hrireki[2] = testing_support::trail({"20000", "05011", "20000"});
     r.Hrireki[3] = QStringLiteral("20000");
-    r.Hrireki[4] = QStringLiteral("20000"
-                                  "30000"
-                                  "30000");
-    r.Hrireki[5] = QStringLiteral("20000"
-                                  "20000");
-    r.Hrireki[6] = QStringLiteral("20000"
-                                  "20000"); // beyond Nmax
+    r.Hrireki[4] = testing_support::trail({"20000", "30000", "30000"});
+    r.Hrireki[5] = testing_support::trail({"20000", "20000"});
+    r.Hrireki[6] = testing_support::trail({"20000", "20000"}); // beyond Nmax
     for (int q = 1; q <= 6; ++q)
         r.Hhindo[q] = 100;
     r.Hhindo[5] = 250;

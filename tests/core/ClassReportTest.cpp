@@ -3,6 +3,7 @@
 
 #include "support/ClassRecords.h"
 #include "support/QStringPrinter.h"
+#include "support/Trails.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,16 +40,10 @@ struct ClassFolder {
         writeRecord(path("eigo.mon"), QStringLiteral("012"), QStringLiteral("山田花子"),
                     [](core::PersonalRecord& r) {
                         playGames(r, 12, 440, 40, QStringLiteral("26/12/30.19:05"));
-                        r.Hrireki[3] = QStringLiteral("20000"
-                                                      "20000"
-                                                      "05011");
+                        r.Hrireki[3] = testing_support::trail({"20000", "20000", "05011"});
                         r.Hrireki[5] = QStringLiteral("20000");
-                        r.Hrireki[7] = QStringLiteral("20000"
-                                                      "20000"
-                                                      "20000"
-                                                      "05011");
-                        r.Hrireki[8] = QStringLiteral("05011"
-                                                      "04012");
+                        r.Hrireki[7] = testing_support::trail({"20000", "20000", "20000", "05011"});
+                        r.Hrireki[8] = testing_support::trail({"05011", "04012"});
                     });
         writeRecord(
             path("eigo.mon"), QStringLiteral("013"), QStringLiteral("佐藤一郎"),

@@ -5,6 +5,7 @@
 #include "support/ClassRecords.h"
 #include "support/LaidOutText.h"
 #include "support/QStringPrinter.h"
+#include "support/Trails.h"
 #include "support/WidgetTestApplication.h"
 
 #include <QMouseEvent>
@@ -30,13 +31,8 @@ struct ClassReportWindowTest : ::testing::Test {
         testing_support::writeRecord(
             set, QStringLiteral("012"), QStringLiteral("山田花子"), [](core::PersonalRecord& r) {
                 testing_support::playGames(r, 12, 440, 40, QStringLiteral("26/12/30.19:05"));
-                r.Hrireki[3] = QStringLiteral("20000"
-                                              "20000"
-                                              "05011");
-                r.Hrireki[7] = QStringLiteral("20000"
-                                              "20000"
-                                              "20000"
-                                              "05011");
+                r.Hrireki[3] = testing_support::trail({"20000", "20000", "05011"});
+                r.Hrireki[7] = testing_support::trail({"20000", "20000", "20000", "05011"});
             });
         QFile damaged(dir.filePath(QStringLiteral("eigo.013")));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));

@@ -9,6 +9,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Trails.h"
 #include "support/WidgetTestApplication.h"
 #include "ui/PictureBox.h"
 
@@ -318,17 +319,11 @@ TEST_F(FrequencyWindowTest, ADoubleClickOnTheBackgroundListsTheQuestionsByFreque
 // then act on the questions they show.
 TEST_F(FrequencyWindowTest, TheMissesOrderShowsTheMostMissedFirstAndItsRowsActOnThem) {
     load(12);
-    d.record.Hrireki[5] = QStringLiteral("20000"
-                                         "20000"
-                                         "20000");
-    d.record.Hrireki[9] = QStringLiteral("20000"
-                                         "05011"
-                                         "20000");
-    d.record.Hrireki[2] = QStringLiteral("20000"
-                                         "20000");
+    d.record.Hrireki[5] = testing_support::trail({"20000", "20000", "20000"});
+    d.record.Hrireki[9] = testing_support::trail({"20000", "05011", "20000"});
+    d.record.Hrireki[2] = testing_support::trail({"20000", "20000"});
     d.record.Hhindo[2] = 200;
-    d.record.Hrireki[7] = QStringLiteral("20000"
-                                         "05011");
+    d.record.Hrireki[7] = testing_support::trail({"20000", "05011"});
     d.record.Hrireki[8] = QStringLiteral("05011");
     open();
     const auto firstColumn = [this] {
