@@ -1,5 +1,6 @@
 #include "app/ListCommands.h"
 
+#include "app/StandardOutput.h"
 #include "core/AnswerTrail.h"
 #include "core/Dialogs.h"
 #include "core/FileAccess.h"
@@ -204,8 +205,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QByteArray csv = core::writeWordList(d.set);
     if (paths.size() == 1) {
         out.flush();
+        // A short write is found when the output is finished (finishStandardOutput).
         std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout);
-        std::fflush(stdout);
         return 0;
     }
     const QString& target = paths[1];
@@ -227,7 +228,9 @@ int runListCommand(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(2);
     const QString command = QCoreApplication::arguments().value(1);
-    return command == u"import" ? runImport(args, out, err) : runExport(args, out, err);
+    const bool imports = command == u"import";
+    const int status = imports ? runImport(args, out, err) : runExport(args, out, err);
+    return finishStandardOutput(out, status, imports ? "import" : "export");
 }
 
 } // namespace app

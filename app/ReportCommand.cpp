@@ -1,5 +1,7 @@
 #include "app/ReportCommand.h"
 
+#include "app/StandardOutput.h"
+
 #include "core/ClassReport.h"
 #include "core/ClassReportFormats.h"
 
@@ -57,7 +59,7 @@ int runReportCommand(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runReport(QCoreApplication::arguments().mid(2), out, err);
+    return finishStandardOutput(out, runReport(QCoreApplication::arguments().mid(2), out, err), "report");
 }
 
 } // namespace app

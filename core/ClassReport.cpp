@@ -98,8 +98,9 @@ ClassReport buildClassReport(const QString& directory) {
             d->member.MemberCode = code;
             d->record.KojinStat = 1;
             LoadPersonalFile(*d, dialogs, &listed);
-            if (d->record.KojinStat == 2)
-                continue; // the record went away meanwhile
+            // A record that went away meanwhile is no row; one that cannot be read is, with why.
+            if (d->record.KojinStat == 2 && dialogs.messages.isEmpty())
+                continue;
             MemberSetRecord row = summarise(*d, setName, code);
             // A damaged set is said on each of its records.
             row.problem = setDialogs.messages.value(0, dialogs.messages.value(0));

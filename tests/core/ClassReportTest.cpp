@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using testing_support::playGames;
@@ -54,6 +56,8 @@ struct ClassFolder {
         writeBytes(path("broken.012"), "garbage");
         writeBytes(path("eigo.j24"), "rank");
         writeBytes(path("notes.123"), "not a record");
+        // A record that is no regular file: said, and never opened (a pipe would wait forever).
+        EXPECT_EQ(mkfifo(QFile::encodeName(path("kokugo.014")).constData(), 0600), 0);
     }
 };
 
@@ -64,7 +68,8 @@ TEST(ClassReport, EveryMembersRecordOfEverySet) {
     for (const core::MemberSetRecord& row : report.rows)
         rows << row.setName + u' ' + row.memberCode + u' ' + row.memberName;
     ASSERT_EQ(rows, (QStringList{"broken.mon 012 ", "eigo.mon 000 誰でもＯＫ汎用", "eigo.mon 012 山田花子",
-                                 "eigo.mon 013 佐藤一郎", "kokugo.mon 012 山田花子", "kokugo.mon 013 "}))
+                                 "eigo.mon 013 佐藤一郎", "kokugo.mon 012 山田花子", "kokugo.mon 013 ",
+                                 "kokugo.mon 014 "}))
         << rows.join(u'\n').toStdString();
     EXPECT_TRUE(report.unreadableSets.empty());
     // A damaged set and a damaged record say so, with what could be read.
@@ -73,6 +78,8 @@ TEST(ClassReport, EveryMembersRecordOfEverySet) {
     EXPECT_TRUE(report.rows[5].problem.startsWith(QStringLiteral("エラー 62 が発生しました")))
         << report.rows[5].problem.toStdString();
     EXPECT_TRUE(report.rows[4].problem.isEmpty());
+    EXPECT_TRUE(report.rows[6].problem.startsWith(QStringLiteral("エラー 75: ")))
+        << report.rows[6].problem.toStdString();
 
     const core::MemberSetRecord& played = report.rows[2];
     EXPECT_EQ(played.title, u"英単語");
@@ -117,7 +124,7 @@ TEST(ClassReport, TextJsonAndCsv) {
         << text.join(u'\n').toStdString();
 
     const QList<QByteArray> json = core::classReportJson(report).split('\n');
-    ASSERT_EQ(json.size(), 7); // six records, the last line end
+    ASSERT_EQ(json.size(), 8); // seven records, the last line end
     const QJsonObject played = QJsonDocument::fromJson(json[2]).object();
     EXPECT_EQ(played["member"].toString(), u"012");
     EXPECT_EQ(played["games"].toInt(), 12);

@@ -53,9 +53,11 @@ struct DirectoryState {
         const QDir dir(path);
         for (const QString& name :
              dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            QFile f(dir.filePath(name));
-            const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-            files.insert(name, {bytes, QFileInfo(f).lastModified()});
+            const QFileInfo info(dir.filePath(name));
+            QFile f(info.filePath());
+            // Only a regular file is read: a pipe would wait for a writer.
+            const bool readable = info.isFile() && !info.isSymLink() && f.open(QIODevice::ReadOnly);
+            files.insert(name, {readable ? f.readAll() : QByteArray(), info.lastModified()});
         }
     }
     bool operator==(const DirectoryState& other) const = default;
