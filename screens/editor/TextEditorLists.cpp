@@ -28,15 +28,19 @@ bool hasQuestions(const core::QuestionSet& set) {
 
 bool TextEditorWindow::importList(const QString& path) {
     QFile file; // a regular file only: a FIFO chosen by mistake must not hang the editor
-    if (core::openRegularFile(file, path) != core::ErrorNumber::None) {
-        dialogs_.message(
-            QStringLiteral("単語リスト %1 を読めません: ファイルが無いか、通常の読めるファイルではありません")
-                .arg(path));
+    const core::ErrorNumber opened = core::openRegularFile(file, path);
+    if (opened != core::ErrorNumber::None) {
+        const bool missing =
+            opened == core::ErrorNumber::FileNotFound || opened == core::ErrorNumber::PathNotFound;
+        const QString reason = missing ? QStringLiteral("ファイルがありません")
+                                       : QStringLiteral("読む権限がないか、通常のファイルではありません");
+        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, reason));
         return false;
     }
     const core::WordListRead read = core::readWordList(file.readAll());
     if (!read.list) {
-        dialogs_.message(QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->message));
+        dialogs_.message(
+            QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->japanese));
         return false;
     }
     if (read.list->entries.empty()) {
