@@ -34,42 +34,27 @@ const QByteArray& bitmap() {
     return bytes;
 }
 
-void throughTheReader(benchmark::State& state, QByteArray bytes) {
-    for (auto _ : state) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(ui::readImage(buffer).image);
-    }
-}
+using Bytes = const QByteArray& (*)();
 
-void byQtAlone(benchmark::State& state, QByteArray bytes) {
+void read(benchmark::State& state, QByteArray bytes, bool checked) {
     QImageReader::setAllocationLimit(ui::kImageAllocationLimitMiB);
     for (auto _ : state) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(QImageReader(&buffer).read());
+        benchmark::DoNotOptimize(checked ? ui::readImage(buffer).image : QImageReader(&buffer).read());
     }
 }
 
-void JpegThroughTheReader(benchmark::State& state) {
-    throughTheReader(state, jpeg());
+void throughTheReader(benchmark::State& state, Bytes bytes) {
+    read(state, bytes(), true);
 }
-BENCHMARK(JpegThroughTheReader)->Unit(benchmark::kMillisecond);
-
-void JpegByQtAlone(benchmark::State& state) {
-    byQtAlone(state, jpeg());
+void byQtAlone(benchmark::State& state, Bytes bytes) {
+    read(state, bytes(), false);
 }
-BENCHMARK(JpegByQtAlone)->Unit(benchmark::kMillisecond);
-
-void BitmapThroughTheReader(benchmark::State& state) {
-    throughTheReader(state, bitmap());
-}
-BENCHMARK(BitmapThroughTheReader)->Unit(benchmark::kMillisecond);
-
-void BitmapByQtAlone(benchmark::State& state) {
-    byQtAlone(state, bitmap());
-}
-BENCHMARK(BitmapByQtAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(throughTheReader, jpeg, jpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byQtAlone, jpeg, jpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(throughTheReader, bitmap, bitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byQtAlone, bitmap, bitmap)->Unit(benchmark::kMillisecond);
 
 // The PNG header of a 4 x 4 image made to declare 50000 x 50000 (the checksum does not matter:
 // the declared size is refused before anything else is read).
@@ -86,7 +71,7 @@ void PngBombRefused(benchmark::State& state) {
         png[at + 2] = char(0xC3);
         png[at + 3] = char(0x50);
     }
-    throughTheReader(state, png);
+    read(state, png, true);
 }
 BENCHMARK(PngBombRefused)->Unit(benchmark::kMicrosecond);
 
