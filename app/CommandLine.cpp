@@ -12,6 +12,7 @@ const QString kUsageEnglish = QStringLiteral(
     "       norrel import [--title T] [--genre G] [--seconds N] [--rows R --columns C] [--force]\n"
     "                     LIST OUT.mon\n"
     "       norrel export SET.mon [OUT]\n"
+    "       norrel print [--answers] [--paper a4|letter] [--force] SET.mon OUT.pdf\n"
     "       norrel --help | --version\n");
 
 const QString kUsageJapanese =
@@ -20,6 +21,7 @@ const QString kUsageJapanese =
                    "        norrel import [--title タイトル] [--genre ジャンル] [--seconds 秒数]\n"
                    "                      [--rows 行数 --columns 列数] [--force] 一覧 出力.mon\n"
                    "        norrel export 問題集.mon [出力]\n"
+                   "        norrel print [--answers] [--paper a4|letter] [--force] 問題集.mon 出力.pdf\n"
                    "        norrel --help | --version\n");
 
 const QString kHelpEnglish = QStringLiteral(
@@ -37,6 +39,7 @@ const QString kHelpEnglish = QStringLiteral(
     "           (writes nothing)\n"
     "  import   make a text question set from a CSV or TSV list of questions and answers\n"
     "  export   write the questions, answers and seconds of a set as UTF-8 CSV\n"
+    "  print    write a worksheet of a set (questions, and with --answers the answers) as PDF\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help and exit\n"
@@ -60,6 +63,7 @@ const QString kHelpJapanese =
                    "           （ファイルには何も書き込みません）\n"
                    "  import   問題と答えの一覧（CSV または TSV）からテキストの問題集を作ります\n"
                    "  export   問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
+                   "  print    問題集の問題用紙（--answers で解答も）を PDF に書き出します\n"
                    "\n"
                    "オプション:\n"
                    "  -h, --help   この説明を表示して終了します\n"

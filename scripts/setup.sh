@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
   fonts-noto-cjk
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps imagemagick poppler-utils
   librsvg2-bin desktop-file-utils appstream shared-mime-info groff-base
 )
 

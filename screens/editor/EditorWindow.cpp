@@ -4,7 +4,15 @@
 
 #include "core/QuestionSetFile.h"
 
+#include "core/Worksheet.h"
+#include "ui/WorksheetPainter.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace screens {
 
@@ -44,6 +52,30 @@ void EditorWindow::changeEvent(QEvent* event) {
             setWindowTitle(*kind_.restoredCaption);
     }
     QMainWindow::changeEvent(event);
+}
+
+void EditorWindow::addPrintAction(QAction* before) {
+    auto* print = new QAction(QStringLiteral("印刷"), this);
+    print->setObjectName(QStringLiteral("printSet"));
+    print->setShortcut(QKeySequence::Print);
+    menuBar()->insertAction(before, print);
+    connect(print, &QAction::triggered, this, &EditorWindow::printSet);
+}
+
+void EditorWindow::printSet() {
+    const bool withAnswers = dialogs_.askYesNo(QStringLiteral("解答も印刷しますか？"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(d.set.Taitoru.toText());
+    const bool chosen = choosePrinter_ ? choosePrinter_(printer) : [&] {
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("印刷"));
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!chosen)
+        return;
+    const QString figures = QFileInfo(d.set.MonFile).absolutePath();
+    if (!ui::paintWorksheet(printer, core::MakeWorksheet(d.set), withAnswers, figures))
+        dialogs_.message(QStringLiteral("印刷できませんでした。プリンターの設定を確かめて下さい。"));
 }
 
 void EditorWindow::watch(QWidget* control) {

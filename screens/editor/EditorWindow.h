@@ -6,7 +6,10 @@
 #include "core/SharedData.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
+
+class QPrinter;
 
 namespace screens {
 
@@ -23,6 +26,12 @@ public:
     // Leaving for the home screen, asking first when question content is not recorded. False
     // when the user chose to stay.
     bool leaveForFileSelection();
+
+    // 印刷: a worksheet of the set as it stands, after asking whether the answers go with it, on
+    // the printer the user chooses in the printer dialog.
+    void printSet();
+    // What chooses the printer; the printer dialog until another is given (the tests give one).
+    void setPrinterChoice(std::function<bool(QPrinter&)> choose) { choosePrinter_ = std::move(choose); }
 
 signals:
     // The window is hidden and the home screen may show again (it reloads the set).
@@ -45,6 +54,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window's event filter sees the control's mouse moves (for its help text) and focus.
     void watch(QWidget* control);
+    // Puts 印刷 (printSet, Ctrl+P) on the menu bar before the given entry.
+    void addPrintAction(QAction* before);
 
     core::SharedData& d;
     core::Dialogs& dialogs_;
@@ -55,6 +66,7 @@ protected:
 private:
     Kind kind_;
     bool leaving_ = false;
+    std::function<bool(QPrinter&)> choosePrinter_;
 };
 
 } // namespace screens
