@@ -15,7 +15,7 @@ deb=${debs[0]}
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 id=org.norrel.Norrel
-wanted=(./usr/bin/norrel ./usr/lib/norrel/norrel_sound.so ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+wanted=(./usr/bin/norrel ./usr/lib/norrel/norrel_sound.so ./usr/lib/norrel/norrel_print.so ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
         ./usr/share/mime/packages/$id.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg
         ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man1/norrel.1.gz)
 for f in samples/*.mon samples/*.bmp; do wanted+=("./usr/share/norrel/samples/${f##*/}"); done

@@ -11,8 +11,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace screens {
 
@@ -64,17 +62,14 @@ void EditorWindow::addPrintAction(QAction* before) {
 
 void EditorWindow::printSet() {
     const bool withAnswers = dialogs_.askYesNo(QStringLiteral("解答も印刷しますか？"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(d.set.Taitoru.toText());
-    const bool chosen = choosePrinter_ ? choosePrinter_(printer) : [&] {
-        QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("印刷"));
-        return dialog.exec() == QDialog::Accepted;
-    }();
-    if (!chosen)
-        return;
+    const core::Worksheet sheet = core::MakeWorksheet(d.set);
     const QString figures = QFileInfo(d.set.MonFile).absolutePath();
-    if (!ui::paintWorksheet(printer, core::MakeWorksheet(d.set), withAnswers, figures))
+    const ui::PaintPages paint = [&](QPagedPaintDevice& device) {
+        return ui::paintWorksheet(device, sheet, withAnswers, figures);
+    };
+    const ui::PrintOutcome outcome =
+        printer_ ? printer_(sheet.title, paint) : ui::printWithDialog(this, sheet.title, paint);
+    if (outcome == ui::PrintOutcome::Failed)
         dialogs_.message(QStringLiteral("印刷できませんでした。プリンターの設定を確かめて下さい。"));
 }
 

@@ -5,11 +5,10 @@
 #include "core/Dialogs.h"
 #include "core/SharedData.h"
 
-#include <QMainWindow>
-#include <functional>
-#include <optional>
+#include "ui/Printing.h"
 
-class QPrinter;
+#include <QMainWindow>
+#include <optional>
 
 namespace screens {
 
@@ -30,8 +29,9 @@ public:
     // 印刷: a worksheet of the set as it stands, after asking whether the answers go with it, on
     // the printer the user chooses in the printer dialog.
     void printSet();
-    // What chooses the printer; the printer dialog until another is given (the tests give one).
-    void setPrinterChoice(std::function<bool(QPrinter&)> choose) { choosePrinter_ = std::move(choose); }
+    // What prints the pages: the printer dialog until another printer is given (the tests give one).
+    using Printer = std::function<ui::PrintOutcome(const QString& documentName, const ui::PaintPages& paint)>;
+    void setPrinter(Printer printer) { printer_ = std::move(printer); }
 
 signals:
     // The window is hidden and the home screen may show again (it reloads the set).
@@ -66,7 +66,7 @@ protected:
 private:
     Kind kind_;
     bool leaving_ = false;
-    std::function<bool(QPrinter&)> choosePrinter_;
+    Printer printer_;
 };
 
 } // namespace screens

@@ -20,6 +20,7 @@ for f in "$source"/samples/*.mon "$source"/samples/*.bmp; do samples+=("${f##*/}
 expected=$(
   {
     echo bin/norrel
+    echo lib/norrel/norrel_print.so
     echo lib/norrel/norrel_sound.so
     echo share/applications/$id.desktop
     echo share/metainfo/$id.metainfo.xml

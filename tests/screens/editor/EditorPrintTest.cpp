@@ -6,8 +6,8 @@
 #include "support/QStringPrinter.h"
 
 #include <QAction>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 
 namespace {
 
@@ -15,10 +15,9 @@ class EditorPrintTest : public editor_testing::EditorDirectory {
 protected:
     // The printer the user chooses prints into a PDF file of the directory.
     void printInto(screens::EditorWindow& editor, const QString& pdf) {
-        editor.setPrinterChoice([pdf](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
+        editor.setPrinter([pdf](const QString&, const ui::PaintPages& paint) {
+            QPdfWriter writer(pdf);
+            return paint(writer) ? ui::PrintOutcome::Printed : ui::PrintOutcome::Failed;
         });
     }
 };
