@@ -12,6 +12,8 @@
 
 namespace screens {
 
+class EditHistory;
+
 // What the text and the graphic question editor share as windows: the loaded set and its question
 // list, the way back to the home screen (asking first when question content is not recorded), a
 // close by the frame taken as ﾌｧｲﾙ選択, the caption while minimised, and the controls watched for
@@ -21,6 +23,7 @@ class EditorWindow : public QMainWindow {
 
 public:
     const QuestionList& list() const { return list_; }
+    const EditHistory& history() const { return *history_; }
 
     // Leaving for the home screen, asking first when question content is not recorded. False
     // when the user chose to stay.
@@ -56,10 +59,13 @@ protected:
     void watch(QWidget* control);
     // Puts 印刷 (printSet, Ctrl+P) on the menu bar before the given entry.
     void addPrintAction(QAction* before);
+    // After an undo or redo has put the set back: the editor shows it, at question n.
+    virtual void showRestored(int question) = 0;
 
     core::SharedData& d;
     core::Dialogs& dialogs_;
     QuestionList list_;
+    EditHistory* history_; // the undo history of the set's changes
     QString handedOver_;   // the set's file as the home window handed it over, which it reloads
     bool filling_ = false; // the boxes are being filled by the program, not typed into
 
