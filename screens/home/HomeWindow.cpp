@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -306,6 +307,16 @@ void HomeWindow::buildMenus() {
     item("a400", QStringLiteral("400"), [this] { moveToSize(6000); });
     item("a480", QStringLiteral("480"), [this] { moveToSize(6675); });
     item("font", QStringLiteral("Font選択"), [this] { emit fontWindowRequested(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("help"));
+    const auto page = [this, help](const char* name, const QString& text, const QString& file) {
+        QAction* action = help->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, file] { emit helpRequested(file); });
+    };
+    page("helpPlay", QStringLiteral("遊び方"), QStringLiteral("play.html"));
+    page("helpManual", QStringLiteral("マニュアル"), QStringLiteral("manual.html"));
 }
 
 void HomeWindow::registerHelp(QWidget* w, HelpSpot spot, int index) {
