@@ -37,6 +37,7 @@ void InitPersonalData(SharedData& d) {
     r.Hgohin[0] = 100 * n;
     r.Shutsudai = 8;
     r.Kaisu = 0;
+    r.StoredMemberName.clear();
     for (int i = 1; i < kHistorySlots; ++i) {
         r.Hgohin[i] = 0;
         r.RirekiBi[i] = kEmptyHistoryDate;

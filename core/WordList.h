@@ -29,7 +29,8 @@ struct WordListError {
     int line = 0;   // from 1; 0 when the list as a whole is refused
     int column = 0; // from 1: the field, and the character's place within it
     int position = 0;
-    QString message;
+    QString message;  // for the command line in other languages
+    QString japanese; // for the windows, and the command line in Japanese
 };
 
 struct WordListRead {
@@ -43,6 +44,9 @@ struct WordListRead {
 // cannot store them. Refused: more than 300 entries, a line without an answer column, a
 // character Shift-JIS cannot hold (named with its line, column and place).
 WordListRead readWordList(const QByteArray& bytes);
+
+// A field of a CSV line: quoted when it holds a comma, a double quote or a line break.
+QString csvField(const QString& text);
 
 // The set's questions as UTF-8 CSV: question, answer, seconds; CR LF line ends.
 QByteArray writeWordList(const QuestionSet& set);
