@@ -1,11 +1,11 @@
 #include "ui/FigureView.h"
 
 #include "core/Arithmetic.h"
+#include "ui/FigureCache.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -40,9 +40,6 @@ const std::array<MarkerLook, 7>& markerLooks() {
 
 constexpr double kTransparentNumberPoints = 9.75;
 
-// Figures kept in memory once read: a set's figures are few, but may be large.
-constexpr qint64 kReadFigureBytes = 128 * 1024 * 1024;
-
 const std::array<quint32, 8> kFillColours{0xFF0000, 0xFFFF00, 0x000000, 0xFF00FF,
                                           0x00FF00, 0x00FFFF, 0xFFFFFF, 0x0000FF};
 
@@ -74,23 +71,11 @@ FigureView::FigureView(QWidget* parent, double scrollBarTwips)
 }
 
 bool FigureView::loadFigure(const QString& path) {
-    const QFileInfo file(path);
-    const QString key = file.absoluteFilePath();
-    const auto read = readFigures_.constFind(key);
-    if (read != readFigures_.cend() && read->modified == file.lastModified() && read->size == file.size()) {
-        picture_->setPicture(read->picture);
-        resetScrolling();
-        return true;
-    }
-    if (!picture_->load(path))
+    ReadFigure read = FigureCache::shared().read(path);
+    error_ = read.error;
+    if (read.picture.isNull())
         return false;
-    const QImage& picture = picture_->picture();
-    if (readFigureBytes_ + picture.sizeInBytes() > kReadFigureBytes) {
-        readFigures_.clear();
-        readFigureBytes_ = 0;
-    }
-    readFigures_.insert(key, {file.lastModified(), file.size(), picture});
-    readFigureBytes_ += picture.sizeInBytes();
+    picture_->setPicture(read.picture);
     resetScrolling();
     return true;
 }
