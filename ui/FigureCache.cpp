@@ -68,10 +68,14 @@ void FigureCache::readAhead(const QString& path) {
         [promise, file = stamp.path] { promise->set_value(readFigureFile(file)); });
 }
 
-void FigureCache::clear() {
+void FigureCache::waitForReadsAhead() {
     for (Pending& p : pending_)
         p.result.wait();
-    pending_.clear();
+    collectFinished();
+}
+
+void FigureCache::clear() {
+    waitForReadsAhead();
     entries_.clear();
     bytes_ = 0;
 }

@@ -27,7 +27,9 @@ public:
     // or two reads ahead are still running (a later request comes again when it is wanted).
     void readAhead(const QString& path);
 
-    // Waits for the reads ahead and forgets every figure (for tests and benchmarks).
+    // Waits until the reads ahead have ended (as a member who looks at the question a moment).
+    void waitForReadsAhead();
+    // Waits for the reads ahead and forgets every figure.
     void clear();
 
 private:
