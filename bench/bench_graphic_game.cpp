@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,11 +76,15 @@ struct OpenWindow {
     void command(const char* name) { form->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
     // Keeps a question running as a member does, by the Return key (スタート, 確認ＧＯ, ＯＫ,
     // 出題準備): goes on after a time-out, starts a new game after the last one.
+    // Between the steps the work on the figures ahead is done, as it is while a member reads the
+    // window.
     bool keepAsking() {
-        for (int step = 0; step < 4 && form->engine().phase() != screens::GamePhase::Asking; ++step)
+        for (int step = 0; step < 4 && form->engine().phase() != screens::GamePhase::Asking; ++step) {
+            QThreadPool::globalInstance()->waitForDone();
             for (QShortcut* shortcut : form->findChildren<QShortcut*>())
                 if (shortcut->key() == QKeySequence(Qt::Key_Return))
                     QMetaObject::invokeMethod(shortcut, "activated");
+        }
         return form->engine().phase() == screens::GamePhase::Asking;
     }
     bool lastQuestionOfTheGame() const { return form->engine().state().Toi == form->engine().blockSize(); }
@@ -121,8 +126,8 @@ BENCHMARK(MissedClickWithRepaint)->Unit(benchmark::kMicrosecond);
 
 // Right clicks that draw the answer and show the next question, each on a running question: the
 // last of a game also ends it and saves the record (with the file system's sync), so it is
-// answered outside the timing. Before each click the figure read ahead has been read, as it has
-// while a member looks for the answer. The longest click is given as max_ms.
+// answered outside the timing. Before each click the figure read ahead has been read (and the
+// copy to draw on made), as it has while a member looks for the answer. The longest click is given as max_ms.
 void rightClicks(benchmark::State& state, OpenWindow& w) {
     double longest = 0;
     for (auto _ : state) {
@@ -136,7 +141,7 @@ void rightClicks(benchmark::State& state, OpenWindow& w) {
             state.SkipWithError("no question runs");
             break;
         }
-        ui::FigureCache::shared().waitForReadsAhead();
+        QThreadPool::globalInstance()->waitForDone();
         const int asked = w.form->engine().state().Toi;
         const QPoint answer = w.answerPoint();
         QElapsedTimer clock;

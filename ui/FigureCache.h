@@ -9,26 +9,39 @@
 
 namespace ui {
 
+// Giving back the pages of a large image costs milliseconds: the last reference to one is dropped
+// on a worker thread (a small one is let go at once).
+void letGoOffThread(QImage image);
+
 // The figures of the running program once read, shared by every figure view: a game that goes back
 // and forth between its figures, and the image view that shows them again, read each once. A
 // figure can be read ahead on a worker thread while another is shown, so that showing it later
-// costs no read. A file changed since it was read (time or size) is read again.
+// costs no read; the worker also makes the copy of it that the answer is drawn on, which for a
+// large figure costs as much as a click may. A file changed since it was read (time or size) is
+// read again.
 //
 // Used from the GUI thread only; the reads themselves run on Qt's global thread pool.
 class FigureCache {
 public:
     static FigureCache& shared();
 
+    struct Figure {
+        ReadFigure read;
+        QImage canvas; // a copy of the picture to draw on, when one was made ahead; else null
+    };
+
     // The figure of the file: from memory, from a read ahead (waiting for it to end if it has
     // not), or read now.
-    ReadFigure read(const QString& path);
+    Figure read(const QString& path);
 
-    // Starts reading the file on a worker thread, unless it is in memory or being read already,
-    // or two reads ahead are still running (a later request comes again when it is wanted).
+    // Starts reading the file (or copying the figure in memory to draw on) on a worker thread,
+    // unless that is done or being done, or two reads ahead are still running (a later request
+    // comes again when it is wanted).
     void readAhead(const QString& path);
 
-    // Waits until the reads ahead have ended (as a member who looks at the question a moment).
-    void waitForReadsAhead();
+    // The copy of a picture to draw on, made on a worker thread (null for one with transparency).
+    static std::shared_future<QImage> copyToDrawOn(const QImage& picture);
+
     // Waits for the reads ahead and forgets every figure.
     void clear();
 
@@ -41,17 +54,17 @@ private:
     };
     struct Entry {
         Stamp stamp;
-        ReadFigure figure;
+        Figure figure;
     };
     struct Pending {
         Stamp stamp;
-        std::shared_future<ReadFigure> result;
+        std::shared_future<Figure> result;
     };
 
     static Stamp stampOf(const QString& path);
     // Reads ahead that have ended join the figures in memory.
     void collectFinished();
-    void keep(Stamp stamp, ReadFigure figure);
+    void keep(Stamp stamp, Figure figure);
 
     std::list<Entry> entries_; // the most recently used last
     qint64 bytes_ = 0;

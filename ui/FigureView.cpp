@@ -71,11 +71,14 @@ FigureView::FigureView(QWidget* parent, double scrollBarTwips)
 }
 
 bool FigureView::loadFigure(const QString& path) {
-    ReadFigure read = FigureCache::shared().read(path);
-    error_ = read.error;
-    if (read.picture.isNull())
+    FigureCache::Figure figure = FigureCache::shared().read(path);
+    error_ = figure.read.error;
+    if (figure.read.picture.isNull())
         return false;
-    picture_->setPicture(read.picture);
+    // Without a copy to draw on made ahead, one is made now on a worker, for the answer's drawing.
+    canvasAhead_ = figure.canvas.isNull() ? FigureCache::copyToDrawOn(figure.read.picture)
+                                          : std::shared_future<QImage>();
+    picture_->setPicture(figure.read.picture, std::move(figure.canvas));
     resetScrolling();
     return true;
 }
@@ -200,6 +203,9 @@ void FigureView::hideMarkers() {
 }
 
 void FigureView::drawAreas() {
+    if (canvasAhead_.valid() && picture_->drawsOnThePicture())
+        picture_->takeCanvas(canvasAhead_.get());
+    canvasAhead_ = {};
     picture_->clear();
     for (const core::FigureArea& area : areas_) {
         if (area.kind() != 1)

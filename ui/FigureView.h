@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFrame>
 #include <array>
+#include <future>
 #include <vector>
 
 class QLabel;
@@ -110,6 +111,7 @@ private:
     std::array<QLabel*, kMarkerCount> markers_{};
     int barThickness_;
     QString error_;
+    std::shared_future<QImage> canvasAhead_; // the copy to draw the answer on, being made
     std::vector<core::FigureArea> areas_;
     QColor fillColour_;
     Qt::BrushStyle fillStyle_ = Qt::DiagCrossPattern;

@@ -1,5 +1,6 @@
 #include "ui/PictureBox.h"
 
+#include "ui/FigureCache.h"
 #include "ui/FigureReading.h"
 
 #include <QMouseEvent>
@@ -35,12 +36,21 @@ bool PictureBox::load(const QString& path) {
     return true;
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture, QImage canvas) {
+    letGoOffThread(std::move(canvas_));
+    letGoOffThread(std::move(picture_));
     picture_ = picture;
-    canvas_ = blankCanvas(picture_.size()); // before the resize, which then keeps it as it is
+    // Before the resize, which then keeps it as it is.
+    const bool madeAhead = canvas.size() == picture_.size() && canvas.format() == QImage::Format_RGB32;
+    canvas_ = madeAhead ? std::move(canvas) : blankCanvas(picture_.size());
     drawn_ = QRegion();
     resize(picture_.size());
     update();
+}
+
+void PictureBox::takeCanvas(QImage canvas) {
+    if (drawsOnThePicture() && canvas.size() == canvas_.size() && canvas.format() == canvas_.format())
+        canvas_ = std::move(canvas);
 }
 
 void PictureBox::setBackgroundColor(const QColor& colour) {
