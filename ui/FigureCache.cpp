@@ -14,7 +14,7 @@ namespace {
 // A set's figures are few, but may be large: two figures of 4000 x 4000 pixels fit, with the copy
 // of one to draw on.
 constexpr qint64 kMostBytes = 192 * 1024 * 1024;
-constexpr std::size_t kMostReadsAhead = 2;
+constexpr std::size_t kMostReadsAhead = 1;
 
 bool hasEnded(const std::shared_future<FigureCache::Figure>& result) {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

@@ -35,8 +35,9 @@ public:
     Figure read(const QString& path);
 
     // Starts reading the file (or copying the figure in memory to draw on) on a worker thread,
-    // unless that is done or being done, or two reads ahead are still running (a later request
-    // comes again when it is wanted).
+    // unless that is done or being done, or another read ahead still runs (a later request comes
+    // again when it is wanted: one at a time, a read ahead never pushes out the one before it
+    // before that one could be used).
     void readAhead(const QString& path);
 
     // The copy of a picture to draw on, made on a worker thread (null for one with transparency).
