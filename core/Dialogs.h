@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -16,6 +17,16 @@ public:
     // The beeps can be muted from the game's menu; the choice is kept for the next start.
     virtual bool beepsMuted() const { return false; }
     virtual void setBeepsMuted(bool) {}
+};
+
+// For the commands that read files with no one at the screen: the messages are kept, every
+// question is answered no (so a missing record is never created), the beeps are silent.
+class RecordingDialogs : public Dialogs {
+public:
+    QStringList messages;
+    void message(const QString& text) override { messages << text; }
+    bool askYesNo(const QString&) override { return false; }
+    void beep() override {}
 };
 
 } // namespace core

@@ -15,6 +15,12 @@ class DirectoryNames;
 // Files of a listed directory are looked up in the listing (see findFileAnyCase).
 void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed = nullptr);
 
+// The two halves of that load, for a reader of many members' records of a set it reads once:
+// the set file (false when it cannot be read), and the record defaults of the set with the
+// personal file of d.member.MemberCode over them.
+bool ReadQuestionSetFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed = nullptr);
+void LoadPersonalFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed = nullptr);
+
 // Writes d.set.MonFile whole in the question-set layout.
 WriteResult SaveQuestionSet(const SharedData& d);
 
@@ -23,6 +29,10 @@ void SetKindFromCode(QuestionSet& set);
 
 // Rows and columns of the answer grid from the longest answer; rewrites Zokusei.
 void DeriveMatrix(QuestionSet& set);
+
+// The matrix code of a set: its kind letter, then the last digit of the rows and of the columns
+// ("j42" for four rows of two).
+QString MatrixCode(QChar kind, qint16 rows, qint16 columns);
 
 // Splits a question text into Zbun, Zfile, Zpcd. With showFigure = -1 it asks showFigureWindow
 // to show the figure (hideFigureWindow is asked when the text has no figure).

@@ -1,5 +1,6 @@
 // The graphic question editor: its controls, the menu, the load of the set and the layout.
 #include "screens/editor/GraphicEditorWindow.h"
+#include "screens/editor/EditHistory.h"
 
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/FigureAreaPanel.h"
@@ -41,9 +42,9 @@ constexpr double kScrollBarTwips = 375;
 } // namespace
 
 GraphicEditorWindow::GraphicEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), d(data), dialogs_(dialogs),
-      list_(data.set, dialogs, TimeValueCoding::FigureAndSeconds), figures_(data.set),
-      areas_(data.set, dialogs, QStringLiteral("解答データ無し")) {
+    : EditorWindow(data, dialogs, TimeValueCoding::FigureAndSeconds,
+                   {u'g', 2, QStringLiteral("ｸﾞﾗﾌｨｯｸ問題編集"), std::nullopt}, parent),
+      figures_(data.set), areas_(data.set, dialogs, QStringLiteral("解答データ無し")) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("グラフィック編集画面"));
     buildControls();
@@ -178,17 +179,15 @@ void GraphicEditorWindow::buildMenu() {
     cut = menu.cut;
     copy = menu.copy;
     apend = menu.paste;
+    history_->addActions(menu.edit);
+    for (QWidget* box : std::initializer_list<QWidget*>{Text1, Text3, Text4, Text6})
+        history_->takeUndoKeys(box);
     const auto item = [this](const char* name, const QString& text) {
         return editorboxes::menuItem(this, nullptr, name, text);
     };
     sizePresets = {item("awase400", QStringLiteral("400")), item("awase480", QStringLiteral("480")),
                    item("awaseW", QStringLiteral("W")), item("awaseH", QStringLiteral("H")),
                    item("awaseWH", QStringLiteral("WH"))};
-}
-
-void GraphicEditorWindow::watch(QWidget* control) {
-    control->installEventFilter(this);
-    control->setMouseTracking(true);
 }
 
 void GraphicEditorWindow::load() {
@@ -227,6 +226,7 @@ void GraphicEditorWindow::load() {
     filling_ = false;
     // The first display follows at the first resize, when the window is shown.
     list_.flags().reset();
+    history_->start();
     setHelpCaption(graphicEditorHelpText(QStringLiteral("Form4")));
 }
 
@@ -242,6 +242,7 @@ void GraphicEditorWindow::layOut() {
     loadedFigure_ = -1;
     figures_.split();
     showQuestion();
+    history_->settle(); // the working list is the question's again
 }
 
 } // namespace screens

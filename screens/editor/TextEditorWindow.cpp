@@ -1,6 +1,7 @@
 // The text question editor: its controls, the menu and the load of the set.
 #include "screens/editor/TextEditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/TextEditorHelpTexts.h"
 #include "ui/WindowLook.h"
@@ -37,8 +38,8 @@ constexpr double kOuterHeight = 420;
 } // namespace
 
 TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), d(data), dialogs_(dialogs),
-      list_(data.set, dialogs, TimeValueCoding::SecondsOnly) {
+    : EditorWindow(data, dialogs, TimeValueCoding::SecondsOnly,
+                   {u'j', 1, QStringLiteral("ﾃｷｽﾄ問題編集"), QStringLiteral("問題編集［作成］")}, parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("問題編集［作成］"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -183,17 +184,15 @@ void TextEditorWindow::buildMenu() {
     cut = menu.cut;
     copy = menu.copy;
     apend = menu.paste;
+    history_->addActions(menu.edit);
+    for (QWidget* box : std::initializer_list<QWidget*>{Text2, Text3, Text4, Text5, Text6})
+        history_->takeUndoKeys(box);
     menu.edit->addSeparator();
     listImport =
         editorboxes::menuItem(this, menu.edit, "listImport", QStringLiteral("単語リスト読込(CSV/TSV)..."));
     listExport =
         editorboxes::menuItem(this, menu.edit, "listExport", QStringLiteral("単語リスト書出(CSV)..."));
     HelpC = editorboxes::menuItem(this, nullptr, "HelpC", QStringLiteral("Help変更"));
-}
-
-void TextEditorWindow::watch(QWidget* control) {
-    control->installEventFilter(this);
-    control->setMouseTracking(true);
 }
 
 void TextEditorWindow::load() {
@@ -230,6 +229,7 @@ void TextEditorWindow::load() {
     Text11->setText(QString::number(d.record.Shutsudai));
     filling_ = false;
     list_.flags().reset();
+    history_->start();
     setHelpLine(textEditorHelpText(QStringLiteral("Form2")));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/home/FrequencyRows.h"
 
 #include "core/Arithmetic.h"
+#include "core/FrequencyModel.h"
 
 #include <algorithm>
 
@@ -10,13 +11,12 @@ namespace {
 
 constexpr int kEntryLength = 5; // three digits of frequency, two of ticks left
 constexpr int kSlots = 10;
-constexpr int kTicksPerQuestion = 60;
 
 const QString kGraphExplanation = QStringLiteral("過去の１０成績ｸﾞﾗﾌ");
 
 // Seconds an answer took, from the ticks it left: half a second a tick.
 QString secondsText(double ticksLeft) {
-    return core::plainNumber((kTicksPerQuestion - ticksLeft) / 2);
+    return core::plainNumber((core::kTicksPerQuestion - ticksLeft) / 2);
 }
 
 int digitsValue(const QString& digits) {
@@ -24,16 +24,6 @@ int digitsValue(const QString& digits) {
 }
 
 } // namespace
-
-std::vector<TrailEntry> trailEntries(const QString& trail) {
-    const qsizetype count = std::min<qsizetype>(trail.size() / kEntryLength, kSlots);
-    const qsizetype first = trail.size() - count * kEntryLength;
-    std::vector<TrailEntry> entries;
-    entries.reserve(size_t(count));
-    for (qsizetype start = first; start < trail.size(); start += kEntryLength)
-        entries.push_back({digitsValue(trail.mid(start, 3)), digitsValue(trail.mid(start + 3, 2))});
-    return entries;
-}
 
 QString settingCaption(qint16 setting) {
     switch (setting) {
@@ -79,7 +69,7 @@ std::vector<GraphBox> trailGraphBoxes(const QString& trail, QSizeF size) {
         const int j = k + (kSlots - m);
         const TrailEntry& e = entries[size_t(k - 1)];
         addFrequencyBar(boxes, u, e.frequency, (2 * j - 1) * v, (2 * j + 1) * v);
-        addTimeBar(boxes, u, kTicksPerQuestion - e.ticksLeft, (2 * j - 1) * v, (2 * j + 1) * v);
+        addTimeBar(boxes, u, core::kTicksPerQuestion - e.ticksLeft, (2 * j - 1) * v, (2 * j + 1) * v);
     }
     return boxes;
 }
