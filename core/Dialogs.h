@@ -18,4 +18,12 @@ public:
     virtual void setBeepsMuted(bool) {}
 };
 
+// Answers nothing and says nothing: for a read that only wants to know what a file holds.
+class SilentDialogs : public Dialogs {
+public:
+    void message(const QString&) override {}
+    bool askYesNo(const QString&) override { return false; }
+    void beep() override {}
+};
+
 } // namespace core

@@ -4,8 +4,11 @@
 #include "ControlLines.h"
 #include "FixedWidth.h"
 #include "PersonalFileLayout.h"
+#include "PersonalFileReader.h"
 #include "QuestionSetFile.h"
+#include "RecordChange.h"
 #include "RecordFile.h"
+#include "SharedFileChange.h"
 
 #include <algorithm>
 
@@ -18,6 +21,36 @@ const QString kDefaultFont = QStringLiteral("標準明朝");
 
 int questionCount(const QuestionSet& set) {
     return std::clamp<int>(set.Nmax, 0, kMaxQuestions);
+}
+
+RecordWriter personalFileRecords(const SharedData& d) {
+    const PersonalRecord& r = d.record;
+    const QuestionSet& set = d.set;
+    const int n = questionCount(set);
+    RecordWriter w;
+    w.number(n)
+        .text(set.MonFile)
+        .number(r.Shutsudai)
+        .number(set.Yoko)
+        .number(set.Tate)
+        .text(kQuestionMarker)
+        .endLine();
+    w.text(d.member.MemberName).number(r.Kaisu).number(r.Hgohin[0]).text(kMemberMarker).endLine();
+    writeControlLines(w, r);
+    w.number(r.Senryaku).number(2).number(3).text(QStringLiteral("4"));
+    w.text(R10Joined(r.MadoB)).text(R10Joined(r.MadoC)).text(kSpareMarker).endLine();
+    for (int i = 1; i < kHistorySlots; ++i)
+        w.number(r.Hgohin[i])
+            .text(r.RirekiBi[i])
+            .number(r.RirekiByo[i])
+            .text(r.RirekiHou[i])
+            .text({})
+            .endLine();
+    for (int i = 1; i <= n; ++i) {
+        w.number(r.Hhindo[i]).number(r.Hsettei[i]).number(r.Hkaisu[i]).number(r.Hbyo[i]).text(r.Hrireki[i]);
+        w.text(set.Mondai[i]).text({}).text({}).endLine();
+    }
+    return w;
 }
 
 } // namespace
@@ -47,6 +80,8 @@ void InitPersonalData(SharedData& d) {
     }
     SetKindFromCode(d.set);
     DeriveMatrix(d.set);
+    // The defaults are what a record starts from: a new file is written with them.
+    d.recordAsStored = {personalFileName(d.set.MonFile, d.member.MemberCode), r};
 }
 
 WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
@@ -67,30 +102,29 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
     if (r.FontMei.isEmpty())
         r.FontMei = kDefaultFont;
 
-    RecordWriter w;
-    w.number(n)
-        .text(set.MonFile)
-        .number(r.Shutsudai)
-        .number(set.Yoko)
-        .number(set.Tate)
-        .text(kQuestionMarker)
-        .endLine();
-    w.text(d.member.MemberName).number(r.Kaisu).number(r.Hgohin[0]).text(kMemberMarker).endLine();
-    writeControlLines(w, r);
-    w.number(r.Senryaku).number(2).number(3).text(QStringLiteral("4"));
-    w.text(R10Joined(r.MadoB)).text(R10Joined(r.MadoC)).text(kSpareMarker).endLine();
-    for (int i = 1; i < kHistorySlots; ++i)
-        w.number(r.Hgohin[i])
-            .text(r.RirekiBi[i])
-            .number(r.RirekiByo[i])
-            .text(r.RirekiHou[i])
-            .text({})
-            .endLine();
-    for (int i = 1; i <= n; ++i) {
-        w.number(r.Hhindo[i]).number(r.Hsettei[i]).number(r.Hkaisu[i]).number(r.Hbyo[i]).text(r.Hrireki[i]);
-        w.text(set.Mondai[i]).text({}).text({}).endLine();
+    // Another computer may have saved the record since it was read here: under the lock, what
+    // this program changed is applied to the file as it is now, and that is written.
+    const FileLock lock(set.KojinFile);
+    if (!mayChangeSharedFile(lock, set.KojinFile, d, dialogs)) {
+        d.recordChangePending = true;
+        return WriteResult::refused();
     }
-    return writeRecords(set.KojinFile, w);
+    // A record that was never read from this file is written as it is, as before.
+    std::optional<PersonalRecord> now;
+    if (d.recordAsStored.file == set.KojinFile)
+        now = readPersonalRecordNow(d);
+    if (now) {
+        RecordChange::between(d.recordAsStored.record, r, set).applyTo(*now, set);
+        now->KojinStat = r.KojinStat;
+        now->KojinNew = r.KojinNew;
+        r = std::move(*now);
+    }
+    WriteResult written = writeRecords(set.KojinFile, personalFileRecords(d));
+    if (written.isWritten()) {
+        d.recordAsStored = {set.KojinFile, r};
+        d.recordChangePending = false;
+    }
+    return written;
 }
 
 } // namespace core

@@ -60,6 +60,9 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed
 } // namespace
 
 void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
+    // A change whose save found the record locked is tried once more before the record gives way.
+    if (d.recordChangePending)
+        SavePersonalFile(d, dialogs);
     d.set.loadedOnce = true;
     LoadTrap trap(d, dialogs);
     if (!readQuestionSet(d, trap, listed))
@@ -67,6 +70,7 @@ void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* list
     InitPersonalData(d);
     trap.nowReading(LoadTrap::Reading::PersonalFile);
     readPersonalFile(d, trap, listed);
+    d.recordAsStored = {d.set.KojinFile, d.record};
 }
 
 WriteResult SaveQuestionSet(const SharedData& d) {

@@ -139,14 +139,28 @@ struct SharedData {
     QuestionSet set;
     Member member;
     PersonalRecord record;
+    // The record as this program last read or wrote its file: a save writes what the record has
+    // become since then over what the file holds at that moment (see RecordChange).
+    struct StoredRecord {
+        QString file;
+        PersonalRecord record;
+    } recordAsStored;
+    // A save of the record found the file locked by another computer for the whole wait; the
+    // change is still in the record and goes with the next save.
+    bool recordChangePending = false;
     PassCodeState pass;
     Settings settings;
+    // The settings as this program last read or wrote norel.ini: a save changes in the file only
+    // the values that differ from these, so each computer keeps the others' values.
+    Settings settingsAsStored;
     StrategyData strategy;
     BestData best;
 
     QString Memori;     // the 60-character elapsed-time ruler of the game screens
     QString ChosenFont; // last font picked in the font window
     bool unsavedFileWork = false;
+    // Said once a run: the shared folder keeps no locks.
+    bool lockingUnavailableSaid = false;
 };
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "core/Arithmetic.h"
 #include "core/Cp932.h"
 #include "core/PassCode.h"
+#include "core/PassCodeRegistration.h"
 #include "screens/home/MemberListFile.h"
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
@@ -349,7 +350,7 @@ void MemberWindow::RegisterPass() {
     if (code != core::kGenericMemberCode && pass.PassStored.isEmpty() && typed && isSingleByte(*typed)) {
         const QString stored = core::passCodeHash(code, *typed);
         const core::WriteResult appended =
-            stored.isEmpty() ? core::WriteResult::refused() : core::AppendPassCode(d_, code, stored);
+            stored.isEmpty() ? core::WriteResult::refused() : core::RegisterPassCode(d_, code, stored);
         if (appended.isWritten()) {
             pass.PassCode = stored;
             // Registered once: a second press must not append the code again.

@@ -1,0 +1,29 @@
+#include "PassCodeRegistration.h"
+
+#include "FileLock.h"
+#include "PassCode.h"
+#include "RecordFile.h"
+#include "SharedFileChange.h"
+
+namespace core {
+WriteResult RegisterPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
+    const QString path = d.settings.AppDir + QStringLiteral("men_id");
+    const FileLock lock(path);
+    if (lock.state() == FileLock::State::TimedOut)
+        return WriteResult::failed(lockedByAnother(findFileAnyCase(path)));
+    SharedData now;
+    now.settings.AppDir = d.settings.AppDir;
+    now.member.MemberCode = memberCode;
+    SilentDialogs quiet;
+    ReadPassCode(now, quiet);
+    if (!now.pass.PassStored.isEmpty()) {
+        WriteError e;
+        e.file = findFileAnyCase(path);
+        e.systemMessage =
+            QStringLiteral("ｺｰﾄﾞ[%1]の暗唱記号は他のコンピューターで登録されました").arg(memberCode);
+        return WriteResult::failed(e);
+    }
+    return AppendPassCode(d, memberCode, storedForm);
+}
+
+} // namespace core
