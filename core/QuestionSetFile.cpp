@@ -21,15 +21,20 @@ constexpr qint64 kHeaderBytes = 64 * 1024;
 // ends here.
 bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
     QuestionSet& set = d.set;
-    OpenedRecords opened = openRecords(set.MonFile, listed);
-    if (!opened.reader) {
-        trap.goOn(opened.error);
+    d.setAsLoaded = FileStamp::before(set.MonFile);
+    const FileBytes bytes = readRegularFile(set.MonFile, listed);
+    d.setAsLoaded.withBytes(bytes.bytes);
+    std::optional<RecordReader> opened;
+    if (bytes.error == ErrorNumber::None)
+        opened = RecordReader::fromBytes(bytes.bytes);
+    if (!opened) {
+        trap.goOn(bytes.error);
         // Nothing of this set is in memory: it is reported as not loaded, so that no personal
         // record is ever made or saved for a set that cannot be read.
         d.record.KojinStat = 2;
         return false;
     }
-    RecordReader* file = &*opened.reader;
+    RecordReader* file = &*opened;
 
     // A count that cannot be read loads no questions rather than the previous set's count.
     qint16 count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldValue.h"
+#include "FileStamp.h"
 
 #include <QString>
 #include <array>
@@ -137,6 +138,9 @@ struct BestData {
 // All data the windows share. main() owns one; each test makes its own.
 struct SharedData {
     QuestionSet set;
+    // The set file as the last load read it: ファイル記録 asks before writing over another
+    // computer's change, and the game reads a set changed since again.
+    FileStamp setAsLoaded;
     Member member;
     PersonalRecord record;
     // The record as this program last read or wrote its file: a save writes what the record has

@@ -2,6 +2,7 @@
 
 #include "core/BestData.h"
 #include "core/QuestionSetFile.h"
+#include "core/QuestionSetRecording.h"
 
 namespace screens {
 
@@ -21,9 +22,10 @@ void GraphicRecordPreparation::prepareRecord(core::SharedData& d) const {
 bool writeSetAndRankingFile(core::SharedData& d, core::Dialogs& dialogs,
                             const RecordPreparation& preparation) {
     preparation.prepareRecord(d);
-    core::WriteResult result = core::SaveQuestionSet(d);
-    if (!result.isFailed())
-        result = core::SaveRankFile(d);
+    const core::WriteResult set = core::RecordQuestionSet(d, dialogs);
+    if (set.isRefused())
+        return false; // 中止 over another computer's change
+    const core::WriteResult result = set.isWritten() ? core::SaveRankFile(d) : set;
     if (result.isFailed())
         dialogs.message(result.error()->message());
     return !result.isFailed();

@@ -5,6 +5,7 @@
 #include "core/Arithmetic.h"
 #include "core/BestData.h"
 #include "core/QuestionSetFile.h"
+#include "core/QuestionSetRecording.h"
 
 namespace screens {
 
@@ -67,7 +68,9 @@ bool recordQuestionSet(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags&
     const int before = flags.value();
     flags.clearContent();
     preparation.prepareRecord(d);
-    if (!succeeded(core::SaveQuestionSet(d), dialogs)) {
+    // 中止 over another computer's change writes nothing, as a failed write.
+    const core::WriteResult set = core::RecordQuestionSet(d, dialogs);
+    if (!succeeded(set, dialogs) || set.isRefused()) {
         flags.restore(before);
         return false;
     }
