@@ -23,6 +23,8 @@ int questionCount(const QuestionSet& set) {
     return std::clamp<int>(set.Nmax, 0, kMaxQuestions);
 }
 
+} // namespace
+
 RecordWriter personalFileRecords(const SharedData& d) {
     const PersonalRecord& r = d.record;
     const QuestionSet& set = d.set;
@@ -52,8 +54,6 @@ RecordWriter personalFileRecords(const SharedData& d) {
     }
     return w;
 }
-
-} // namespace
 
 QString personalFileName(const QString& monFile, const QString& memberCode) {
     return monFile.left(std::max<qsizetype>(0, monFile.size() - 3)) + memberCode;
