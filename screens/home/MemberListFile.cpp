@@ -1,5 +1,6 @@
 #include "screens/home/MemberListFile.h"
 
+#include "core/ErrorTexts.h"
 #include "core/FileAccess.h"
 #include "core/FileLock.h"
 #include "core/RecordFile.h"
@@ -70,11 +71,8 @@ private:
             createEmptyFile();
             return;
         case core::ErrorNumber::DeviceUnavailable:
-            dialogs_.message(QStringLiteral("エラー 68: ") +
-                             QStringLiteral(": ドライブの準備ができていません."));
-            return;
         case core::ErrorNumber::PathNotFound:
-            dialogs_.message(QStringLiteral("エラー 76: パスが見つかりません."));
+            dialogs_.message(core::deviceErrorText(e));
             return;
         default:
             dialogs_.message(

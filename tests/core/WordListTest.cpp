@@ -39,6 +39,8 @@ TEST(WordListTest, CsvFieldsFollowTheQuotingRules) {
 
 TEST(WordListTest, TsvAndTheEncodingsAreRecognised) {
     expectEntries("dog\t犬\ncat\t猫", {{"dog", "犬"}, {"cat", "猫"}});
+    // A tab inside a later field of a comma list is text, not a sign of a tab-separated list.
+    expectEntries("dog,犬\n\"a\tb\",c\n", {{"dog", "犬"}, {"a\tb", "c"}});
     expectEntries("\xEF\xBB\xBF"
                   "dog,犬\n",
                   {{"dog", "犬"}});

@@ -1,8 +1,6 @@
 #include "screens/editor/editing/GraphicRecordPreparation.h"
 
-#include "core/BestData.h"
-#include "core/QuestionSetFile.h"
-#include "core/QuestionSetRecording.h"
+#include "core/RecordCommands.h"
 
 namespace screens {
 
@@ -21,14 +19,12 @@ void GraphicRecordPreparation::prepareRecord(core::SharedData& d) const {
 
 bool writeSetAndRankingFile(core::SharedData& d, core::Dialogs& dialogs,
                             const RecordPreparation& preparation) {
-    preparation.prepareRecord(d);
-    const core::WriteResult set = core::RecordQuestionSet(d, dialogs);
-    if (set.isRefused())
-        return false; // 中止 over another computer's change
-    const core::WriteResult result = set.isWritten() ? core::SaveRankFile(d) : set;
-    if (result.isFailed())
-        dialogs.message(result.error()->message());
-    return !result.isFailed();
+    const core::RecordResult result = core::SaveSetAndRankFile(d, dialogs, preparation.steps());
+    if (result.cancelled)
+        return false;
+    if (result.write.isFailed())
+        dialogs.message(result.write.error()->message());
+    return !result.write.isFailed();
 }
 
 } // namespace screens

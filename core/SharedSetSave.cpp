@@ -1,4 +1,4 @@
-#include "QuestionSetRecording.h"
+#include "SharedSetSave.h"
 
 #include "FileLock.h"
 #include "QuestionSetFile.h"
@@ -9,7 +9,7 @@
 
 namespace core {
 
-WriteResult RecordQuestionSet(SharedData& d, Dialogs& dialogs) {
+WriteResult SaveSharedQuestionSet(SharedData& d, Dialogs& dialogs) {
     const QString& path = d.set.MonFile;
     const FileLock lock(path);
     if (lock.state() == FileLock::State::TimedOut)
