@@ -1,7 +1,7 @@
 #include "PassCode.h"
 
-#include "ErrorTexts.h"
 #include "Cp932.h"
+#include "ErrorTexts.h"
 #include "FileAccess.h"
 #include "RecordFile.h"
 #include "RecordLines.h"

@@ -1,6 +1,8 @@
 // The text question editor's word lists: questions read from a CSV / TSV list and written to one.
 #include "screens/editor/TextEditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
+
 #include "core/WordList.h"
 
 #include <QAction>
@@ -41,10 +43,11 @@ bool TextEditorWindow::importList(const QString& path) {
     }
     if (hasQuestions(d.set) && !dialogs_.askYesNo(kReplaceQuestion))
         return false;
+    const int before = list_.current();
     core::putWordList(*read.list, boxValue(Text7->text()), d.set);
     list_.open();
-    list_.flags().markContentChanged();
     showQuestion();
+    history_->commit(QStringLiteral("単語リスト読込"), before, list_.current());
     return true;
 }
 
