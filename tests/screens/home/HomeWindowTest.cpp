@@ -593,8 +593,10 @@ TEST_F(HomeWindowTest, TheGameAndTheListReadASetChangedElsewhereAgain) {
     open();
     selectRow(1);
     ASSERT_EQ(d.set.Nmax, 10);
-    writeSet(dir.filePath(QStringLiteral("a.mon")), QStringLiteral("題a.mon"), QStringLiteral("分野a.mon"), 11);
-    writeSet(dir.filePath(QStringLiteral("b.mon")), QStringLiteral("題b.mon"), QStringLiteral("分野b.mon"), 12);
+    writeSet(dir.filePath(QStringLiteral("a.mon")), QStringLiteral("題a.mon"), QStringLiteral("分野a.mon"),
+             11);
+    writeSet(dir.filePath(QStringLiteral("b.mon")), QStringLiteral("題b.mon"), QStringLiteral("分野b.mon"),
+             12);
 
     QSignalSpy game(home.get(), &HomeWindow::gameRequested);
     click(button("Command3"));
