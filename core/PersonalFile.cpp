@@ -106,7 +106,7 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
     // this program changed is applied to the file as it is now, and that is written.
     const FileLock lock(set.KojinFile);
     if (!mayChangeSharedFile(lock, set.KojinFile, d, dialogs)) {
-        d.recordChangePending = true;
+        d.recordChangePending = SharedData::PendingRecord{set.MonFile, d.member};
         return WriteResult::refused();
     }
     // A record that was never read from this file is written as it is, as before.
@@ -122,9 +122,26 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
     WriteResult written = writeRecords(set.KojinFile, personalFileRecords(d));
     if (written.isWritten()) {
         d.recordAsStored = {set.KojinFile, r};
-        d.recordChangePending = false;
+        d.recordChangePending.reset();
     }
     return written;
+}
+
+} // namespace core
+
+namespace core {
+
+void SavePendingRecordChange(SharedData& d, Dialogs& dialogs) {
+    if (!d.recordChangePending)
+        return;
+    // The set and the member may be the next ones already; the record is still the old one's.
+    const QString next = d.set.MonFile;
+    const Member nextMember = d.member;
+    d.set.MonFile = d.recordChangePending->monFile;
+    d.member = d.recordChangePending->member;
+    SavePersonalFile(d, dialogs);
+    d.set.MonFile = next;
+    d.member = nextMember;
 }
 
 } // namespace core

@@ -20,6 +20,10 @@ void InitPersonalData(SharedData& d);
 // change stays for the next save (refused).
 WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs);
 
+// A change whose save found the record locked is tried once more, for the set and member it
+// belongs to, before a load replaces the record.
+void SavePendingRecordChange(SharedData& d, Dialogs& dialogs);
+
 // The records of the personal file as a save writes them.
 RecordWriter personalFileRecords(const SharedData& d);
 

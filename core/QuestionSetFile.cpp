@@ -65,9 +65,7 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed
 } // namespace
 
 void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
-    // A change whose save found the record locked is tried once more before the record gives way.
-    if (d.recordChangePending)
-        SavePersonalFile(d, dialogs);
+    SavePendingRecordChange(d, dialogs);
     d.set.loadedOnce = true;
     LoadTrap trap(d, dialogs);
     if (!readQuestionSet(d, trap, listed))

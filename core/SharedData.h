@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace core {
 
@@ -149,9 +150,14 @@ struct SharedData {
         QString file;
         PersonalRecord record;
     } recordAsStored;
-    // A save of the record found the file locked by another computer for the whole wait; the
-    // change is still in the record and goes with the next save.
-    bool recordChangePending = false;
+    // A save of the record found the file locked by another computer for the whole wait: the
+    // set and member the record belongs to. The change is still in the record and goes with the
+    // next save.
+    struct PendingRecord {
+        QString monFile;
+        Member member;
+    };
+    std::optional<PendingRecord> recordChangePending;
     PassCodeState pass;
     Settings settings;
     // The settings as this program last read or wrote norel.ini: a save changes in the file only

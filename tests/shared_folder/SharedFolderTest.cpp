@@ -6,6 +6,7 @@
 
 #include "core/FileLock.h"
 #include "core/PassCode.h"
+#include "core/PassCodeRegistration.h"
 #include "core/PersonalFile.h"
 #include "screens/home/MemberListFile.h"
 
@@ -146,6 +147,25 @@ TEST_F(SharedFolder, EightMembersRegisteringAtOnceAreAllKept) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// Two computers registering a code for the same member: the first is kept, the second told so.
+TEST_F(SharedFolder, ASecondCodeForOneMemberIsRefused) {
+    core::SharedData first, second;
+    first.settings.AppDir = second.settings.AppDir = dir.path() + QLatin1Char('/');
+    const QString code = QStringLiteral("105");
+    ASSERT_TRUE(
+        core::RegisterPassCode(first, code, core::passCodeHash(code, QStringLiteral("abcd"))).isWritten());
+    const core::WriteResult late =
+        core::RegisterPassCode(second, code, core::passCodeHash(code, QStringLiteral("wxyz")));
+    ASSERT_TRUE(late.isFailed());
+    EXPECT_TRUE(late.error()->message().contains(QStringLiteral("他のコンピューターで登録されました")));
+
+    ScriptedDialogs dialogs;
+    first.member.MemberCode = code;
+    first.pass.PassCode = core::passCodeHash(code, QStringLiteral("abcd"));
+    core::CheckPassCode(first, dialogs);
+    EXPECT_EQ(first.pass.PassMsg, QStringLiteral("暗唱コード発見ok"));
+}
+
 // A program that dies holding the lock loses it; while it lives, a save waits a few seconds, says
 // so, and keeps the change for the next save.
 TEST_F(SharedFolder, ALockHolderKilledNeverBlocksTheNextSave) {
@@ -166,12 +186,22 @@ TEST_F(SharedFolder, ALockHolderKilledNeverBlocksTheNextSave) {
 
     ::kill(pid_t(holder->processId()), SIGKILL);
     ASSERT_TRUE(holder->waitForFinished());
-    d.record.Hhindo[4] = 60;
-    EXPECT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    // The next set chosen: the kept change goes to the record it belongs to first.
+    const QString other = dir.filePath(QStringLiteral("other.mon"));
+    testing_support::writeTextSet(other, QStringLiteral("別の"), QStringLiteral("算数"), kMultiplication);
+    dialogs.answers = {true};
+    testing_support::loadAsHomeScreen(d, dialogs, other);
+    EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
     const core::SharedData after = loaded();
     EXPECT_EQ(after.record.Hhindo[3], 150);
-    EXPECT_EQ(after.record.Hhindo[4], 60);
     EXPECT_EQ(after.record.Senryaku, 4);
+    EXPECT_EQ(d.set.MonFile, other);
+    EXPECT_EQ(d.record.Hhindo[3], 100) << "the other set's own record";
+    ScriptedDialogs quiet;
+    core::SharedData otherRecord;
+    testing_support::loadAsHomeScreen(otherRecord, quiet, other);
+    EXPECT_EQ(otherRecord.record.Hhindo[3], 100);
+    EXPECT_EQ(otherRecord.record.Senryaku, 1);
 }
 
 } // namespace
