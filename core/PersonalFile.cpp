@@ -127,10 +127,6 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
     return written;
 }
 
-} // namespace core
-
-namespace core {
-
 void SavePendingRecordChange(SharedData& d, Dialogs& dialogs) {
     if (!d.recordChangePending)
         return;

@@ -56,7 +56,8 @@ private:
         Settings& s = m_d.settings;
         OpenedRecords opened = openRecords(settingsPath(m_d));
         if (opened.error == ErrorNumber::FileNotFound) {
-            const WriteResult created = CreateIni(m_d);
+            const WriteResult created =
+                createMissingSharedFile(settingsPath(m_d), [this] { return CreateIni(m_d); });
             if (created.isFailed()) {
                 takeDefaults();
                 m_dialogs.message(created.error()->message());

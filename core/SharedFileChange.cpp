@@ -1,5 +1,7 @@
 #include "SharedFileChange.h"
 
+#include "RecordFile.h"
+
 #include <QFileInfo>
 
 namespace core {
@@ -33,6 +35,15 @@ WriteError lockedByAnother(const QString& path) {
     e.systemMessage = QStringLiteral("他のコンピューターが記録中です。少し待ってからもう一度どうぞ");
     e.fileWasThere = QFileInfo::exists(path);
     return e;
+}
+
+WriteResult createMissingSharedFile(const QString& path, const std::function<WriteResult()>& create) {
+    const FileLock lock(path);
+    if (lock.state() == FileLock::State::TimedOut)
+        return WriteResult::failed(lockedByAnother(path));
+    if (QFileInfo::exists(findFileAnyCase(path)))
+        return WriteResult::written();
+    return create();
 }
 
 } // namespace core

@@ -5,6 +5,8 @@
 #include "SharedData.h"
 #include "WriteResult.h"
 
+#include <functional>
+
 namespace core {
 
 // Whether a read-change-write of a shared file may go on with the lock as it was had. When
@@ -15,5 +17,9 @@ bool mayChangeSharedFile(const FileLock& lock, const QString& path, SharedData& 
 // The refusal of a write whose lock another program held for the whole wait: the file is as it
 // was, and the caller may try again.
 WriteError lockedByAnother(const QString& path);
+
+// Makes a shared file that was found missing, under its lock: when another computer made it in
+// the meantime, that file stays as it is (and counts as made).
+WriteResult createMissingSharedFile(const QString& path, const std::function<WriteResult()>& create);
 
 } // namespace core
