@@ -5,17 +5,22 @@
 #include "RecordFile.h"
 #include "SharedFileChange.h"
 
+#include <QFileInfo>
+
 namespace core {
 WriteResult RegisterPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
     const QString path = d.settings.AppDir + QStringLiteral("men_id");
     const FileLock lock(path);
     if (lock.state() == FileLock::State::TimedOut)
         return WriteResult::failed(lockedByAnother(findFileAnyCase(path)));
+    // Without men_id there is no code yet (and reading would make the file, under this lock).
     SharedData now;
-    now.settings.AppDir = d.settings.AppDir;
-    now.member.MemberCode = memberCode;
-    SilentDialogs quiet;
-    ReadPassCode(now, quiet);
+    if (QFileInfo::exists(findFileAnyCase(path))) {
+        now.settings.AppDir = d.settings.AppDir;
+        now.member.MemberCode = memberCode;
+        SilentDialogs quiet;
+        ReadPassCode(now, quiet);
+    }
     if (!now.pass.PassStored.isEmpty()) {
         WriteError e;
         e.file = findFileAnyCase(path);
