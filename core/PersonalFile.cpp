@@ -10,6 +10,8 @@
 #include "RecordFile.h"
 #include "SharedFileChange.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace core {
@@ -21,6 +23,24 @@ const QString kDefaultFont = QStringLiteral("標準明朝");
 
 int questionCount(const QuestionSet& set) {
     return std::clamp<int>(set.Nmax, 0, kMaxQuestions);
+}
+
+// The set as another computer recorded it since this program read it, with the member's record
+// of it: a record written for the set in memory would lose the lines of the questions added.
+std::optional<SharedData> changedSetWithRecord(const SharedData& d) {
+    const FileStamp& loaded = d.setAsLoaded;
+    if (loaded.path != QFileInfo(d.set.MonFile).absoluteFilePath() || !loaded.changedOnDisk())
+        return std::nullopt;
+    std::optional<SharedData> current(std::in_place);
+    current->set.MonFile = d.set.MonFile;
+    current->member = d.member;
+    current->record.KojinStat = 1;
+    SilentDialogs quiet;
+    LoadQuestionSet(*current, quiet);
+    // Only a set and a record read whole take the place of the ones in memory.
+    if (current->record.KojinStat != 1 || current->set.Nmax < 1)
+        return std::nullopt;
+    return current;
 }
 
 } // namespace
@@ -110,16 +130,24 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
         return WriteResult::refused();
     }
     // A record that was never read from this file is written as it is, as before.
-    std::optional<PersonalRecord> now;
-    if (d.recordAsStored.file == set.KojinFile)
-        now = readPersonalRecordNow(d);
-    if (now) {
-        RecordChange::between(d.recordAsStored.record, r, set).applyTo(*now, set);
-        now->KojinStat = r.KojinStat;
-        now->KojinNew = r.KojinNew;
-        r = std::move(*now);
+    const bool readHere = d.recordAsStored.file == set.KojinFile;
+    std::optional<SharedData> changedSet;
+    if (readHere)
+        changedSet = changedSetWithRecord(d);
+    WriteResult written = WriteResult::refused();
+    if (changedSet) {
+        // The record is written for the set as it is now; the game goes on with the set in memory.
+        RecordChange::between(d.recordAsStored.record, r, set).applyTo(changedSet->record, changedSet->set);
+        written = writeRecords(set.KojinFile, personalFileRecords(*changedSet));
+    } else {
+        if (std::optional<PersonalRecord> now = readHere ? readPersonalRecordNow(d) : std::nullopt) {
+            RecordChange::between(d.recordAsStored.record, r, set).applyTo(*now, set);
+            now->KojinStat = r.KojinStat;
+            now->KojinNew = r.KojinNew;
+            r = std::move(*now);
+        }
+        written = writeRecords(set.KojinFile, personalFileRecords(d));
     }
-    WriteResult written = writeRecords(set.KojinFile, personalFileRecords(d));
     if (written.isWritten()) {
         d.recordAsStored = {set.KojinFile, r};
         d.recordChangePending.reset();

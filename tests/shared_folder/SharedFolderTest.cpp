@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "core/FileLock.h"
+#include "core/FrequencyModel.h"
 #include "core/PassCode.h"
 #include "core/PassCodeRegistration.h"
 #include "core/PersonalFile.h"
@@ -145,6 +146,37 @@ TEST_F(SharedFolder, EightMembersRegisteringAtOnceAreAllKept) {
         EXPECT_EQ(d.pass.PassMsg, QStringLiteral("暗唱コード発見ok")) << k;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// The teacher adds a question while a pupil plays; another pupil answers it and saves first. The
+// first pupil's save, made for the set as it was read, keeps that answer.
+TEST_F(SharedFolder, AQuestionAddedDuringAGameKeepsTheAnswersItGotElsewhere) {
+    core::SharedData first;
+    ScriptedDialogs dialogs;
+    testing_support::loadCreatingPersonalFile(first, dialogs, kuku);
+    testing_support::TextQuestions added = kMultiplication;
+    added.emplace_back(QStringLiteral("１１×１１"), QStringLiteral("121"));
+    testing_support::writeTextSet(kuku, QStringLiteral("九九"), QStringLiteral("算数"), added);
+
+    core::SharedData second = loaded();
+    ASSERT_EQ(second.set.Nmax, 13);
+    core::Commit(second.record, 13, 150, 30);
+    core::GameEnd(second.record, second.set.Nmax, 30, 1, QStringLiteral("標準"),
+                  QStringLiteral("27/01/03.10:00"));
+    ASSERT_TRUE(core::SavePersonalFile(second, dialogs).isWritten());
+
+    core::Commit(first.record, 1, 120, 40);
+    core::GameEnd(first.record, first.set.Nmax, 40, 1, QStringLiteral("標準"),
+                  QStringLiteral("27/01/03.10:01"));
+    ASSERT_TRUE(core::SavePersonalFile(first, dialogs).isWritten());
+    EXPECT_EQ(first.set.Nmax, 12) << "the game goes on with the set it has";
+
+    const core::SharedData after = loaded();
+    EXPECT_EQ(after.record.Kaisu, 2);
+    EXPECT_EQ(after.record.Hkaisu[13], 1);
+    EXPECT_EQ(after.record.Hhindo[13], 150);
+    EXPECT_EQ(after.record.Hkaisu[1], 1);
+    EXPECT_EQ(after.record.RirekiBi[1], QStringLiteral("27/01/03.10:01"));
 }
 
 // Two computers registering a code for the same member: the first is kept, the second told so.
