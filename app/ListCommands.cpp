@@ -1,6 +1,8 @@
 #include "app/ListCommands.h"
 
+#include "app/StandardOutput.h"
 #include "core/Dialogs.h"
+#include "core/FileAccess.h"
 #include "core/QuestionSetFile.h"
 #include "core/RecordWriter.h"
 #include "core/SharedData.h"
@@ -9,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -171,8 +172,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QByteArray csv = core::writeWordList(d.set);
     if (paths.size() == 1) {
         out.flush();
+        // A short write is found when the output is finished (finishStandardOutput).
         std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout);
-        std::fflush(stdout);
         return 0;
     }
     const QString& target = paths[1];
@@ -180,9 +181,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "norrel export: " << target << " exists; --force replaces it\n";
         return 1;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        err << "norrel export: " << target << ": " << file.errorString() << '\n';
+    if (const QString failure = core::replaceFile(target, csv); !failure.isEmpty()) {
+        err << "norrel export: " << target << ": " << failure << '\n';
         return 1;
     }
     out << target << ": " << d.set.Nmax << " questions\n";
@@ -195,7 +195,9 @@ int runListCommand(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(2);
     const QString command = QCoreApplication::arguments().value(1);
-    return command == u"import" ? runImport(args, out, err) : runExport(args, out, err);
+    const bool imports = command == u"import";
+    const int status = imports ? runImport(args, out, err) : runExport(args, out, err);
+    return finishStandardOutput(out, status, imports ? "import" : "export");
 }
 
 } // namespace app

@@ -8,8 +8,16 @@
 #include <QFileInfo>
 
 namespace core {
+namespace {
+
+QString passCodePath(const SharedData& d) {
+    return d.settings.AppDir + QStringLiteral("men_id");
+}
+
+} // namespace
+
 WriteResult RegisterPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
-    const QString path = d.settings.AppDir + QStringLiteral("men_id");
+    const QString path = passCodePath(d);
     const FileLock lock(path);
     if (lock.state() == FileLock::State::TimedOut)
         return WriteResult::failed(lockedByAnother(findFileAnyCase(path)));
@@ -29,6 +37,13 @@ WriteResult RegisterPassCode(const SharedData& d, const QString& memberCode, con
         return WriteResult::failed(e);
     }
     return AppendPassCode(d, memberCode, storedForm);
+}
+
+WriteResult RenewPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
+    const FileLock lock(passCodePath(d));
+    if (lock.state() == FileLock::State::TimedOut)
+        return WriteResult::failed(lockedByAnother(findFileAnyCase(passCodePath(d))));
+    return RewritePassCode(d, memberCode, storedForm);
 }
 
 } // namespace core

@@ -12,4 +12,8 @@ namespace core {
 // whole wait. See AppendPassCode for the rest.
 WriteResult RegisterPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm);
 
+// RewritePassCode under men_id's lock, so that a registration made at the same moment on another
+// computer stays; failed when another computer held the lock for the whole wait.
+WriteResult RenewPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm);
+
 } // namespace core

@@ -163,13 +163,13 @@ void GraphicEditorWindow::afterListEdit() {
 }
 
 void GraphicEditorWindow::questionTextChanged() {
-    const bool typed = !filling_;
-    if (typed)
+    // Only a text the user typed is stored, as it stands (a graphic question carries no figure
+    // suffix): a question shown keeps its line breaks as the set has them.
+    if (!filling_) {
         editorboxes::replaceDoubleQuotes(Text1);
-    // A graphic question carries no figure suffix: the text is stored as it stands.
-    d.set.Mondai[list_.current()] = editorboxes::toStored(Text1->toPlainText());
-    if (typed)
+        d.set.Mondai[list_.current()] = editorboxes::toStored(Text1->toPlainText());
         history_->commitTyping(EditHistory::Field::Question, list_.current());
+    }
     const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, ui::BreakWarnings::Editor);
     if (!fit.caption.isEmpty())
         setHelpCaption(fit.caption);

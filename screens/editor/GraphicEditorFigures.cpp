@@ -46,7 +46,7 @@ void GraphicEditorWindow::showQuestionTexts() {
     Text10->setText(QString::number(n));
     const QString boxText = ui::asBoxText(d.set.Mondai[n]);
     if (Text1->toPlainText() == boxText)
-        questionTextChanged(); // stored unchanged, and the font fitted for this question
+        questionTextChanged(); // the font fitted for this question
     else
         Text1->setPlainText(boxText);
     zno_ = core::FigureOfSeconds(d.set.Mochibyo[n]);

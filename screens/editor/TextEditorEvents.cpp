@@ -166,12 +166,13 @@ void TextEditorWindow::showRestored(int question) {
 }
 
 void TextEditorWindow::questionTextChanged() {
-    const bool typed = !filling_;
-    if (typed)
+    // Only a text the user typed is stored: a question shown keeps its line breaks as the set
+    // has them (a bare LF from another tool stays one), so its record still finds it.
+    if (!filling_) {
         editorboxes::replaceDoubleQuotes(Text5);
-    list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
-    if (typed)
+        list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
         history_->commitTyping(EditHistory::Field::Question, list_.current());
+    }
     setHelpLine(texteditorhelp::kFontFitting);
     fitQuestionText();
 }

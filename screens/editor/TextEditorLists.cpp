@@ -3,6 +3,7 @@
 
 #include "screens/editor/EditHistory.h"
 
+#include "core/FileAccess.h"
 #include "core/WordList.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace screens {
 
@@ -52,13 +52,10 @@ bool TextEditorWindow::importList(const QString& path) {
 }
 
 bool TextEditorWindow::exportList(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(core::writeWordList(d.set));
-        if (file.commit())
-            return true;
-    }
-    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, file.errorString()));
+    const QString failure = core::replaceFile(path, core::writeWordList(d.set));
+    if (failure.isEmpty())
+        return true;
+    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, failure));
     return false;
 }
 

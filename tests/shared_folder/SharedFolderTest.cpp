@@ -58,6 +58,16 @@ QStringList leftOverTemporaries(const QString& dir) {
     return QDir(dir).entryList({QStringLiteral("*.saving-*")}, QDir::Files | QDir::Hidden);
 }
 
+// The code typed is the one men_id holds for the member, as the member window checks it.
+bool passCodeMatches(core::SharedData& d, const QString& code, const QString& typed) {
+    ScriptedDialogs dialogs;
+    d.member.MemberCode = code;
+    core::ReadPassCode(d, dialogs);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    const QString hashed = core::passCodeHashLike(d.pass.PassStored, code, typed);
+    return !hashed.isEmpty() && core::sameStoredForm(d.pass.PassStored, hashed);
+}
+
 class SharedFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -140,10 +150,7 @@ TEST_F(SharedFolder, EightMembersRegisteringAtOnceAreAllKept) {
     for (int k = 1; k <= 8; ++k) {
         const QString code = QStringLiteral("10%1").arg(k);
         EXPECT_TRUE(entries.contains(screens::memberEntry(code, QStringLiteral("生徒%1").arg(k)))) << k;
-        d.member.MemberCode = code;
-        d.pass.PassCode = core::passCodeHash(code, QStringLiteral("pw%1").arg(k));
-        core::CheckPassCode(d, dialogs);
-        EXPECT_EQ(d.pass.PassMsg, QStringLiteral("暗唱コード発見ok")) << k;
+        EXPECT_TRUE(passCodeMatches(d, code, QStringLiteral("pw%1").arg(k))) << k;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
@@ -185,17 +192,14 @@ TEST_F(SharedFolder, ASecondCodeForOneMemberIsRefused) {
     first.settings.AppDir = second.settings.AppDir = dir.path() + QLatin1Char('/');
     const QString code = QStringLiteral("105");
     ASSERT_TRUE(
-        core::RegisterPassCode(first, code, core::passCodeHash(code, QStringLiteral("abcd"))).isWritten());
+        core::RegisterPassCode(first, code, core::newPassCodeForm(QStringLiteral("abcd"))).isWritten());
     const core::WriteResult late =
-        core::RegisterPassCode(second, code, core::passCodeHash(code, QStringLiteral("wxyz")));
+        core::RegisterPassCode(second, code, core::newPassCodeForm(QStringLiteral("wxyz")));
     ASSERT_TRUE(late.isFailed());
     EXPECT_TRUE(late.error()->message().contains(QStringLiteral("他のコンピューターで登録されました")));
 
-    ScriptedDialogs dialogs;
-    first.member.MemberCode = code;
-    first.pass.PassCode = core::passCodeHash(code, QStringLiteral("abcd"));
-    core::CheckPassCode(first, dialogs);
-    EXPECT_EQ(first.pass.PassMsg, QStringLiteral("暗唱コード発見ok"));
+    EXPECT_TRUE(passCodeMatches(first, code, QStringLiteral("abcd")));
+    EXPECT_FALSE(passCodeMatches(first, code, QStringLiteral("wxyz")));
 }
 
 // A program that dies holding the lock loses it; while it lives, a save waits a few seconds, says

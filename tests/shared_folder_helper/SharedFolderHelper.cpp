@@ -82,7 +82,7 @@ int registerMember(const QString& dir, const QString& code, const QString& name,
     entries << screens::memberEntry(code, name);
     if (const int listed = exitCode(screens::WriteMemberList(d.settings.AppDir, entries)); listed != 0)
         return listed;
-    return exitCode(core::RegisterPassCode(d, code, core::passCodeHash(code, pass)));
+    return exitCode(core::RegisterPassCode(d, code, core::newPassCodeForm(pass)));
 }
 
 int hold(const QString& file) {
