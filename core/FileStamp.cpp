@@ -3,8 +3,8 @@
 #include "FileAccess.h"
 #include "FileNames.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHashFunctions>
 
 #include <sys/stat.h>
 
@@ -24,8 +24,10 @@ StatNow statNow(const QString& path) {
     return {true, qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-QByteArray hashOf(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+// Stamps are compared within one run only, so Qt's fast hash will do; a cryptographic one
+// doubled the load of a set.
+size_t hashOf(const QByteArray& bytes) {
+    return qHashBits(bytes.constData(), size_t(bytes.size()), 0);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ struct FileStamp {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
-    QByteArray hash;
+    size_t hash = 0;
 
     // The size and time are taken before the bytes were read, so a change made while they were
     // read still counts as a change.
