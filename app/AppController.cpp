@@ -6,6 +6,7 @@
 #include "screens/editor/TextEditorWindow.h"
 #include "screens/game/GraphicGameWindow.h"
 #include "screens/game/TextGameWindow.h"
+#include "screens/home/ClassReportWindow.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
@@ -32,6 +33,7 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     connect(home_.get(), &HomeWindow::editorRequested, this, &AppController::openEditor);
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
+    connect(home_.get(), &HomeWindow::classReportRequested, this, &AppController::openClassReport);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
     connect(home_.get(), &HomeWindow::perQuestionRequested, this, &AppController::openFrequencyWindow);
     connect(home_.get(), &HomeWindow::sideWindowsToClose, this, [this] {
@@ -102,9 +104,9 @@ void AppController::closeAllWindows() {
     if (ended_)
         return;
     ended_ = true;
-    for (QWidget* window : std::initializer_list<QWidget*>{game_.get(), graphic_.get(), imageEditor_.data(),
-                                                           editor_.get(), graphicEditor_.get(), figure_.get(),
-                                                           font_.get(), member_.get(), home_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             game_.get(), graphic_.get(), imageEditor_.data(), editor_.get(), graphicEditor_.get(),
+             figure_.get(), font_.get(), classReport_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -267,6 +269,16 @@ void AppController::openFontWindow() {
         watchHiding(font_.get());
     }
     font_->open(); // over the home window, which stays shown
+}
+
+// The overview reads the directory the home window lists, afresh at every opening.
+void AppController::openClassReport() {
+    if (!classReport_)
+        classReport_ = std::make_unique<screens::ClassReportWindow>();
+    classReport_->showDirectory(home_->listDirectory());
+    classReport_->show();
+    classReport_->raise();
+    classReport_->activateWindow();
 }
 
 void AppController::setMember(const QString& code, const QString& name) {

@@ -16,6 +16,7 @@ class GraphicEditorWindow;
 class ImageEditorWindow;
 class ImageViewWindow;
 class GraphicGameWindow;
+class ClassReportWindow;
 class FontWindow;
 class HomeWindow;
 class MemberWindow;
@@ -51,6 +52,7 @@ public:
     // Made here when something needs it before the first paint has made it.
     screens::MemberWindow& memberWindow();
     screens::FontWindow* fontWindow() { return font_.get(); }
+    screens::ClassReportWindow* classReportWindow() { return classReport_.get(); }
     screens::TextGameWindow* gameWindow() { return game_.get(); }
     screens::FrequencyWindow* frequencyWindow() { return frequency_; }
     screens::TextEditorWindow* textEditor() { return editor_.get(); }
@@ -91,6 +93,7 @@ private:
     bool anyWindowShown() const;
     void openMemberWindow(bool fromCodeBox);
     void openFontWindow();
+    void openClassReport();
     void watchHiding(QObject* window);
 
     QString directory_;
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
+    std::unique_ptr<screens::ClassReportWindow> classReport_; // 成績一覧, beside the home window
     std::unique_ptr<screens::ImageViewWindow> figure_;
     std::unique_ptr<screens::TextGameWindow> game_; // while a game window is open
     std::unique_ptr<screens::GraphicGameWindow>

@@ -11,7 +11,8 @@ const QString kUsageEnglish = QStringLiteral(
     "       norrel check [--member CODE] [--json] PATH...\n"
     "       norrel import [--title T] [--genre G] [--seconds N] [--rows R --columns C] [--force]\n"
     "                     LIST OUT.mon\n"
-    "       norrel export SET.mon [OUT]\n"
+    "       norrel export [--mistakes --member CODE] SET.mon [OUT]\n"
+    "       norrel report [--json|--csv] DIRECTORY\n"
     "       norrel --help | --version\n");
 
 const QString kUsageJapanese =
@@ -19,7 +20,8 @@ const QString kUsageJapanese =
                    "        norrel check [--member コード] [--json] パス...\n"
                    "        norrel import [--title タイトル] [--genre ジャンル] [--seconds 秒数]\n"
                    "                      [--rows 行数 --columns 列数] [--force] 一覧 出力.mon\n"
-                   "        norrel export 問題集.mon [出力]\n"
+                   "        norrel export [--mistakes --member コード] 問題集.mon [出力]\n"
+                   "        norrel report [--json|--csv] ディレクトリ\n"
                    "        norrel --help | --version\n");
 
 const QString kHelpEnglish = QStringLiteral(
@@ -37,6 +39,9 @@ const QString kHelpEnglish = QStringLiteral(
     "           (writes nothing)\n"
     "  import   make a text question set from a CSV or TSV list of questions and answers\n"
     "  export   write the questions, answers and seconds of a set as UTF-8 CSV\n"
+    "           (--mistakes: only those a member's last ten answers missed most)\n"
+    "  report   every member's record of every set of a directory: games, last game,\n"
+    "           trend of the last ten, questions most often missed (writes nothing)\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help and exit\n"
@@ -60,6 +65,9 @@ const QString kHelpJapanese =
                    "           （ファイルには何も書き込みません）\n"
                    "  import   問題と答えの一覧（CSV または TSV）からテキストの問題集を作ります\n"
                    "  export   問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
+                   "           （--mistakes: メンバーの最近10回で間違いの多い問題だけ）\n"
+                   "  report   ディレクトリの全問題集・全メンバーの成績一覧: ゲーム数、最後のゲーム、\n"
+                   "           最近10回の推移、よく間違える問題（ファイルには何も書き込みません）\n"
                    "\n"
                    "オプション:\n"
                    "  -h, --help   この説明を表示して終了します\n"

@@ -1,6 +1,7 @@
 #include "app/ListCommands.h"
 
 #include "app/StandardOutput.h"
+#include "core/AnswerTrail.h"
 #include "core/Dialogs.h"
 #include "core/FileAccess.h"
 #include "core/QuestionSetFile.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -25,7 +27,10 @@ const QString kImportUsage =
                    "[--force] LIST OUT.mon\n"
                    "  LIST holds a question and its answer on each line (CSV or TSV, UTF-8 or Shift-JIS),\n"
                    "  optionally the seconds as a third column; R and C are 1..9.\n");
-const QString kExportUsage = QStringLiteral("usage: norrel export [--force] SET.mon [OUT]\n");
+const QString kExportUsage =
+    QStringLiteral("usage: norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]\n"
+                   "  --mistakes writes only the questions the member's last ten answers missed most\n"
+                   "  (timed out or passed), most missed first; CODE is a member code of three digits.\n");
 
 constexpr qint16 kDefaultSeconds = 12;
 
@@ -82,14 +87,24 @@ std::optional<ImportOptions> parseImport(const QStringList& args) {
     return o;
 }
 
-// The export reads the set as the program does; it never offers to create a personal file.
-class ExportDialogs : public core::Dialogs {
-public:
-    QStringList messages;
-    void message(const QString& text) override { messages << text; }
-    bool askYesNo(const QString&) override { return false; }
-    void beep() override {}
-};
+// The set keeps only the questions the member's trails missed, most missed first.
+void keepOnlyMostMissed(core::SharedData& d) {
+    core::QuestionSet& set = d.set;
+    QStringList questions;
+    QStringList answers;
+    std::vector<qint16> seconds;
+    for (const core::MissedQuestion& m : core::mostOftenMissed(d.record, set.Nmax)) {
+        questions << set.Mondai[m.question];
+        answers << set.Kaito[m.question];
+        seconds.push_back(set.Mochibyo[m.question]);
+    }
+    set.Nmax = qint16(questions.size());
+    for (int i = 1; i <= set.Nmax; ++i) {
+        set.Mondai[i] = questions[i - 1];
+        set.Kaito[i] = answers[i - 1];
+        set.Mochibyo[i] = seconds[std::size_t(i - 1)];
+    }
+}
 
 } // namespace
 
@@ -147,27 +162,45 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     QStringList paths;
     bool force = false;
     bool unknownOption = false;
-    for (const QString& a : args) {
+    bool mistakes = false;
+    QString memberCode;
+    static const QRegularExpression threeDigits(QStringLiteral("^[0-9]{3}$"));
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
         if (a == u"--force")
             force = true;
+        else if (a == u"--mistakes")
+            mistakes = true;
+        else if (a == u"--member" && i + 1 < args.size() && threeDigits.match(args[i + 1]).hasMatch())
+            memberCode = args[++i];
         else if (a.startsWith(u'-'))
             unknownOption = true;
         else
             paths << a;
     }
-    if (unknownOption || paths.isEmpty() || paths.size() > 2) {
+    if (unknownOption || paths.isEmpty() || paths.size() > 2 || mistakes == memberCode.isEmpty()) {
         err << kExportUsage;
         return 2;
     }
     core::SharedData d;
-    ExportDialogs dialogs;
+    core::RecordingDialogs dialogs; // the set is read as the program does; no record is ever made
     d.set.MonFile = paths[0];
+    if (mistakes)
+        d.member.MemberCode = memberCode;
     d.record.KojinStat = 1;
     core::LoadQuestionSet(d, dialogs);
     if (!dialogs.messages.isEmpty()) {
         for (const QString& m : dialogs.messages)
             err << "norrel export: " << m << '\n';
         return 1;
+    }
+    if (mistakes) {
+        if (d.record.KojinStat == 2) {
+            err << "norrel export: " << paths[0] << ": member " << memberCode
+                << " has no record of this set\n";
+            return 1;
+        }
+        keepOnlyMostMissed(d);
     }
     const QByteArray csv = core::writeWordList(d.set);
     if (paths.size() == 1) {

@@ -12,9 +12,10 @@ namespace app {
 // errors.
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// norrel export [--force] SET.mon [OUT]
+// norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]
 // Writes the set's question, answer and seconds as UTF-8 CSV to OUT, or to the output when OUT is
-// not given. An existing OUT is replaced only with --force.
+// not given; with --mistakes only the questions the member's trails missed, most missed first.
+// An existing OUT is replaced only with --force.
 int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // The two as commands of the program, with the arguments after the command's name.

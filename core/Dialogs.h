@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -22,10 +23,12 @@ public:
     virtual void setBeepsMuted(bool) {}
 };
 
-// Answers nothing and says nothing: for a read that only wants to know what a file holds.
-class SilentDialogs : public Dialogs {
+// For the commands that read files with no one at the screen: the messages are kept, every
+// question is answered no (so a missing record is never created), the beeps are silent.
+class RecordingDialogs : public Dialogs {
 public:
-    void message(const QString&) override {}
+    QStringList messages;
+    void message(const QString& text) override { messages << text; }
     bool askYesNo(const QString&) override { return false; }
     void beep() override {}
 };

@@ -26,7 +26,7 @@ WriteResult RegisterPassCode(const SharedData& d, const QString& memberCode, con
     if (QFileInfo::exists(findFileAnyCase(path))) {
         now.settings.AppDir = d.settings.AppDir;
         now.member.MemberCode = memberCode;
-        SilentDialogs quiet;
+        RecordingDialogs quiet;
         ReadPassCode(now, quiet);
     }
     if (!now.pass.PassStored.isEmpty()) {

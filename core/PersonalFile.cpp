@@ -35,7 +35,7 @@ std::optional<SharedData> changedSetWithRecord(const SharedData& d) {
     current->set.MonFile = d.set.MonFile;
     current->member = d.member;
     current->record.KojinStat = 1;
-    SilentDialogs quiet;
+    RecordingDialogs quiet;
     LoadQuestionSet(*current, quiet);
     // Only a set and a record read whole take the place of the ones in memory.
     if (current->record.KojinStat != 1 || current->set.Nmax < 1)
@@ -90,6 +90,7 @@ void InitPersonalData(SharedData& d) {
     r.Hgohin[0] = 100 * n;
     r.Shutsudai = 8;
     r.Kaisu = 0;
+    r.StoredMemberName.clear();
     for (int i = 1; i < kHistorySlots; ++i) {
         r.Hgohin[i] = 0;
         r.RirekiBi[i] = kEmptyHistoryDate;

@@ -79,7 +79,9 @@ private:
         return read().skipInt16().skipText().int16(m_r.Shutsudai).skipInt16().skipInt16().skipText().error();
     }
 
-    ErrorNumber line2() { return read().skipText().int16(m_r.Kaisu).int32(m_r.Hgohin[0]).skipText().error(); }
+    ErrorNumber line2() {
+        return read().text(m_r.StoredMemberName).int16(m_r.Kaisu).int32(m_r.Hgohin[0]).skipText().error();
+    }
 
     ErrorNumber line3() { return read().text(m_r.Junjo).int16(m_r.OtasukeShu).skipText().error(); }
 
@@ -229,7 +231,7 @@ std::optional<PersonalRecord> readPersonalRecordNow(const SharedData& d) {
     InitPersonalData(now);
     // The trap clears KojinStat at the first error of the file.
     now.record.KojinStat = 1;
-    SilentDialogs quiet;
+    RecordingDialogs quiet;
     LoadTrap trap(now, quiet);
     trap.nowReading(LoadTrap::Reading::PersonalFile);
     RecordReader reader = RecordReader::fromBytes(file.bytes);

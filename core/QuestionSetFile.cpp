@@ -17,6 +17,14 @@ namespace {
 // and a huge file costs no more than a small one.
 constexpr qint64 kHeaderBytes = 64 * 1024;
 
+// The second half of the load: the record's defaults for the set, then the member's file over them.
+void readRecordOfSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
+    InitPersonalData(d);
+    trap.nowReading(LoadTrap::Reading::PersonalFile);
+    readPersonalFile(d, trap, listed);
+    d.recordAsStored = {d.set.KojinFile, d.record};
+}
+
 // The first half of the load: the set file into the shared question data. False when the load
 // ends here.
 bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
@@ -70,10 +78,18 @@ void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* list
     LoadTrap trap(d, dialogs);
     if (!readQuestionSet(d, trap, listed))
         return;
-    InitPersonalData(d);
-    trap.nowReading(LoadTrap::Reading::PersonalFile);
-    readPersonalFile(d, trap, listed);
-    d.recordAsStored = {d.set.KojinFile, d.record};
+    readRecordOfSet(d, trap, listed);
+}
+
+bool ReadQuestionSetFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
+    d.set.loadedOnce = true;
+    LoadTrap trap(d, dialogs);
+    return readQuestionSet(d, trap, listed);
+}
+
+void LoadPersonalFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
+    LoadTrap trap(d, dialogs);
+    readRecordOfSet(d, trap, listed);
 }
 
 WriteResult SaveQuestionSet(const SharedData& d) {

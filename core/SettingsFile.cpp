@@ -168,7 +168,7 @@ WriteResult SaveIni(SharedData& d, const QString& memberNameBox) {
         return WriteResult::failed(lockedByAnother(settingsPath(d)));
     SharedData now;
     now.settings.AppDir = s.AppDir;
-    SilentDialogs quiet;
+    RecordingDialogs quiet;
     // Settings never read from this file are written as they are, as before.
     if (d.settingsAsStored.AppDir == s.AppDir && QFileInfo::exists(findFileAnyCase(settingsPath(d))) &&
         LoadIni(now, quiet))

@@ -79,6 +79,7 @@ struct PersonalRecord {
     HistoryArray<qint16> RirekiByo{};
     HistoryArray<QString> RirekiHou;
     qint16 Kaisu = 0;
+    QString StoredMemberName; // the member name the file was last written with (the report shows it)
 
     qint16 Senryaku = 0;
     qint16 Shutsudai = 8;

@@ -109,6 +109,8 @@ std::optional<WordListError> unencodable(const QString& text, int line, int colu
     return e;
 }
 
+} // namespace
+
 QString csvField(const QString& text) {
     static const QString special = QStringLiteral(",\"\r\n");
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
@@ -117,8 +119,6 @@ QString csvField(const QString& text) {
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
 }
-
-} // namespace
 
 WordListRead readWordList(const QByteArray& bytes) {
     const QString text = decodeList(bytes);

@@ -44,6 +44,9 @@ struct WordListRead {
 // character Shift-JIS cannot hold (named with its line, column and place).
 WordListRead readWordList(const QByteArray& bytes);
 
+// A field of a CSV line: quoted when it holds a comma, a double quote or a line break.
+QString csvField(const QString& text);
+
 // The set's questions as UTF-8 CSV: question, answer, seconds; CR LF line ends.
 QByteArray writeWordList(const QuestionSet& set);
 

@@ -212,6 +212,7 @@ QAction* GameWindow::addMenuItem(const char* name, const QString& caption) {
 
 // The menu items of both windows, after the window's own first item.
 void GameWindow::addSharedMenu() {
+    mistakes_ = addMenuItem("mistakes", QStringLiteral("間違い復習"));
     g13 = addMenuItem("g13", QStringLiteral("ﾌｧｲﾙ選択"));
     g_end = addMenuItem("g_end", QStringLiteral("   ==終了=="));
     awase400 = addMenuItem("awase400", QStringLiteral("400"));

@@ -161,6 +161,9 @@ void FrequencyWindow::buildTopRow() {
         place(button, kStrategyLefts[s], 0, 247, 286);
         *strategyButtons[s].first = button;
     }
+    Command11 = newButton(this, QStringLiteral("Command11"), QStringLiteral("間違い順"), kStrategySize);
+    place(Command11, 9594, 330, 960, 260);
+    watch(Command11);
     Label2 = newLabel(this, QStringLiteral("Label2"), QStringLiteral("最終成績"), kCommandSize);
     place(Label2, 10647, 351, 832, 247);
     ui::setColours(Label2, std::nullopt, kOrange);

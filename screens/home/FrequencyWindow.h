@@ -88,6 +88,7 @@ private:
     void CycleSetting(int i);
     void Recount();
     void RankList();
+    void switchOrder();
     void proposeSettings(void (*strategy)(core::SharedData&));
     void showFigure(int i);
     void CloseAdjust();
@@ -116,6 +117,7 @@ private:
     QPushButton* Command8 = nullptr;
     QPushButton* Command9 = nullptr;
     QPushButton* Command10 = nullptr;
+    QPushButton* Command11 = nullptr; // 間違い順 / 番号順: the order of the rows
     QLabel* Label2 = nullptr;
     QWidget* Picture1 = nullptr;
 

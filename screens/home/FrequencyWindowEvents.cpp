@@ -32,6 +32,9 @@ QString fixedHelpText(const QString& name) {
     if (name == u"Label4")
         return QStringLiteral(
             "右ﾎﾞﾀﾝでの変更不可。攻略法の変更はﾌｧｲﾙ選択画面で行って下さい｡[ﾏﾆｭｱﾙ]時のみ有効です。");
+    if (name == u"Command11")
+        return QStringLiteral(
+            "最近10回の解答で時間切れ･パスの多い問題から並べます。もう一度押すと問題番号順");
     if (name == u"Label9")
         return QStringLiteral("ここをクリックすると、４００ﾗｲﾝの窓に変更できます");
     if (name == u"Label10")
@@ -87,6 +90,15 @@ void FrequencyWindow::wireCommands() {
         FillRows();
     });
     connect(Command5, &QPushButton::clicked, this, &FrequencyWindow::CloseAdjust);
+    connect(Command11, &QPushButton::clicked, this, &FrequencyWindow::switchOrder);
+}
+
+// The button names the order it switches to.
+void FrequencyWindow::switchOrder() {
+    const bool byMisses = pages_.order() == FrequencyPages::Order::ByNumber;
+    pages_.setOrder(byMisses ? FrequencyPages::Order::ByMisses : FrequencyPages::Order::ByNumber);
+    Command11->setText(byMisses ? QStringLiteral("番号順") : QStringLiteral("間違い順"));
+    FillRows();
 }
 
 void FrequencyWindow::FillRows() {

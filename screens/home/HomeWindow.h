@@ -95,6 +95,8 @@ signals:
     // The member window; fromCodeBox when the member-code box took the focus.
     void memberWindowRequested(bool fromCodeBox);
     void fontWindowRequested();
+    // 成績一覧: the overview of the listed directory's records.
+    void classReportRequested();
     void exitRequested();
     // Coming back into view: the question-figure window is hidden and the editors unloaded.
     void sideWindowsToClose();

@@ -93,6 +93,20 @@ bool GameEngine::modeMatches() const {
 void GameEngine::prepare() {
     if (!m_view.Command16Enabled)
         return;
+    resetForPreparation();
+    // The four text kinds play alike: 60 ticks per question, the text shown at once.
+    if (!modeMatches()) {
+        m_dialogs.message(QStringLiteral("モードが違います"));
+        return;
+    }
+    if (!setHoldsABlock())
+        return;
+    m_state.round = RoundKind::Game;
+    m_state.roundQuestions.clear();
+    beginRound(isGraphic() ? blockSize() : 8);
+}
+
+void GameEngine::resetForPreparation() {
     auto& s = m_state;
     s.Saigen = 0;
     s.Saizo = 0;
@@ -102,18 +116,18 @@ void GameEngine::prepare() {
     m_view.Frame1BackColor = 0x400000;
     s.Toimon[0] = 0;
     m_view.Frame4Visible = false;
+    m_view.ComA1Missed.fill(false);
     s.Sumi = 0;
-    // The four text kinds play alike: 60 ticks per question, the text shown at once.
-    if (!modeMatches()) {
-        m_dialogs.message(QStringLiteral("モードが違います"));
-        return;
-    }
-    if (!setHoldsABlock())
-        return;
-    s.Shutsudai = static_cast<qint16>(isGraphic() ? blockSize() : 8);
+}
+
+// A game or a round of mistakes, prepared: スタート asks its first question.
+void GameEngine::beginRound(int questions) {
+    auto& s = m_state;
+    s.Shutsudai = static_cast<qint16>(questions);
     s.Ruikei = 0;
     s.Zangokei = 0;
     s.Shuryo = 0;
+    s.missedThisRound.clear();
     s.Kekka.fill(QString());
     setLab12(0, 0, 0);
     setLab13(d.record.Hgohin[0], 0, d.record.Hgohin[0]);
@@ -200,7 +214,7 @@ void GameEngine::nextQuestion() {
         s.Sumi = static_cast<qint16>(s.Sumi + B);
     }
     s.Kekkagyo = static_cast<qint16>(core::Int((s.Toi + s.Sumi - 1) / 2.0) + 1);
-    if (!drawQuestion()) {
+    if (!takeQuestion()) {
         stopForNoEligibleQuestion();
         return;
     }
@@ -314,7 +328,8 @@ void GameEngine::tick() {
         if (s.Toi + s.Sumi >= s.Shutsudai)
             endGame(s.Shutsudai);
     }
-    if (s.Kiten < 0)
+    // A round of mistakes that just closed keeps its closing words.
+    if (s.Kiten < 0 || s.phase == GamePhase::Closed)
         return;
     m_view.Text1 = s.Zbun; // undoes anything typed into the question box meanwhile
     redrawMeters();

@@ -45,6 +45,11 @@ void GameEngine::endGame(int questionsOfGame) {
     auto& s = m_state;
     if (s.Shuryo == 1)
         return;
+    if (isMistakesRound()) {
+        finishMistakesRound();
+        return;
+    }
+    s.mistakes = s.missedThisRound;
     // A game that committed nothing leaves no history entry.
     if (questionsOfGame > 0) {
         core::GameEnd(d.record, d.set.Nmax, s.Zangokei, questionsOfGame, core::strategyName(d),

@@ -9,6 +9,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Trails.h"
 #include "support/WidgetTestApplication.h"
 #include "ui/PictureBox.h"
 
@@ -314,6 +315,42 @@ TEST_F(FrequencyWindowTest, ADoubleClickOnTheBackgroundListsTheQuestionsByFreque
     EXPECT_EQ(rowText(1), "問題1");
 }
 
+// 間違い順 puts first the questions whose last ten answers ran out of time most often; the rows
+// then act on the questions they show.
+TEST_F(FrequencyWindowTest, TheMissesOrderShowsTheMostMissedFirstAndItsRowsActOnThem) {
+    load(12);
+    d.record.Hrireki[5] = testing_support::trail({"20000", "20000", "20000"});
+    d.record.Hrireki[9] = testing_support::trail({"20000", "05011", "20000"});
+    d.record.Hrireki[2] = testing_support::trail({"20000", "20000"});
+    d.record.Hhindo[2] = 200;
+    d.record.Hrireki[7] = testing_support::trail({"20000", "05011"});
+    d.record.Hrireki[8] = QStringLiteral("05011");
+    open();
+    const auto firstColumn = [this] {
+        QStringList shown;
+        for (int i = 1; i <= 8; ++i)
+            shown << (element("Label8", i)->isVisible() ? labelText("Label8", i).section(u' ', 0, 0)
+                                                        : QString());
+        return shown;
+    };
+    moveOver(button("Command11"), {3, 3});
+    EXPECT_EQ(
+        window->windowTitle(),
+        QStringLiteral("最近10回の解答で時間切れ･パスの多い問題から並べます。もう一度押すと問題番号順"));
+    click(button("Command11"));
+    EXPECT_EQ(button("Command11")->text(), QStringLiteral("番号順"));
+    EXPECT_EQ(firstColumn(), (QStringList{"5", "2", "9", "7", "1", "3", "4", "6"}));
+    EXPECT_EQ(rowText(1), QStringLiteral("問題5"));
+    click(element("Command1", 1));
+    EXPECT_EQ(d.record.Hsettei[5], 0);
+    EXPECT_EQ(d.record.Hsettei[1], 1);
+    click(button("Command2"));
+    EXPECT_EQ(firstColumn(), (QStringList{"8", "10", "11", "12", "", "", "", ""}));
+    click(button("Command11"));
+    EXPECT_EQ(button("Command11")->text(), QStringLiteral("間違い順"));
+    EXPECT_EQ(rowText(1), QStringLiteral("問題1"));
+}
+
 TEST_F(FrequencyWindowTest, LineBreakWarningsGoToTheCaption) {
     load(TextQuestions{{QStringLiteral("一行目\r\n二行目\r\n三行目"), QStringLiteral("答")},
                        {QStringLiteral("一\r\n二\r\n三\r\n四"), QStringLiteral("答")}});
@@ -473,8 +510,10 @@ TEST_F(FrequencyWindowTest, EveryTextShowsWholeFromSmallToVeryLargeWindows) {
         EXPECT_LE(child(QStringLiteral("Picture1"))->geometry().bottom(), window->height()) << at;
     }
     for (const char* name : {"Command2", "Command3", "Command5", "Command6_0", "Command6_1", "Command6_2",
-                             "Command4", "Command7", "Command8", "Command9", "Command10"})
+                             "Command4", "Command7", "Command8", "Command9", "Command10", "Command11"})
         expectTextShowsWhole(button(name), name);
+    click(button("Command11")); // its other caption
+    expectTextShowsWhole(button("Command11"), "Command11");
     for (const char* name : {"Label2", "Label4", "Label9", "Label10", "Label3_0", "Label3_1", "Label3_2"})
         expectTextShowsWhole(child<QLabel>(QLatin1String(name)), name);
 

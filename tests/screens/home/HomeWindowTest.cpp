@@ -3,6 +3,7 @@
 #include "core/QuestionSetFile.h"
 #include "core/SettingsFile.h"
 #include "support/CurrentDirectory.h"
+#include "support/LaidOutText.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
@@ -423,6 +424,23 @@ TEST_F(HomeWindowTest, ThePlacementAndTheListFontGoToTheSettings) {
     EXPECT_EQ(QFontInfo(cell("Label5", 1)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
     home->storePlacement();
     EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
+}
+
+// 成績一覧 in the menu: its help in the help line, within the line's two rows; a click asks for the
+// overview (the app opens it on the listed directory).
+TEST_F(HomeWindowTest, TheClassReportEntryExplainsItselfAndAsksForTheOverview) {
+    open();
+    auto* entry = home->findChild<QAction*>(QStringLiteral("report"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("成績一覧"));
+    entry->hover();
+    const QLabel* help = control(QStringLiteral("Label13"));
+    EXPECT_TRUE(help->text().startsWith(QStringLiteral("成績一覧：このディレクトリの")))
+        << help->text().toStdString();
+    EXPECT_LE(testing_support::wrappedRows(help, help->text()), 2);
+    QSignalSpy asked(home.get(), &HomeWindow::classReportRequested);
+    entry->trigger();
+    EXPECT_EQ(asked.size(), 1);
 }
 
 TEST_F(HomeWindowTest, TheHelpLineExplainsWhatTheMouseRestsOn) {
