@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartUpDialogs.h"
 #include "core/Dialogs.h"
 #include "core/SharedData.h"
 #include "screens/home/FrequencyWindow.h"
@@ -7,7 +8,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace screens {
 class TextGameWindow;
@@ -38,9 +41,11 @@ public:
 
     // Start-up: the strategy names and the other constants, the settings file (created when
     // missing), the home window placed and shown, and the member window made and kept hidden
-    // just after the home window's first paint. A selectedSet (a file name in the directory) is
-    // then selected as a click on its row would.
-    void start(const QString& selectedSet = {});
+    // just after the home window's first paint. What the start has to say (the notes of what was
+    // done before it, the settings file and the member list made) is said then, as one message;
+    // after it a selectedSet (a file name in the directory) is selected as a click on its row
+    // would, so that its question comes alone.
+    void start(const QString& selectedSet = {}, const QStringList& notes = {});
 
     // Leaving the program from any window: the home window's placement and list font and the
     // last member go into the settings file, and every window is closed.
@@ -62,6 +67,10 @@ public:
     // The image view of text questions, shared by every window that shows a question.
     screens::ImageViewWindow& figureWindow();
 
+    // Asks the name of a set made with 新規作成; nothing when the user cancels. A dialog box
+    // unless replaced (tests give the names).
+    void setNewSetNameSource(std::function<std::optional<QString>()> ask) { askNewSetName_ = std::move(ask); }
+
     // What the member window hands back.
     void setMember(const QString& code, const QString& name) override;
     void setGameButtonCaption(const QString& caption) override;
@@ -77,11 +86,15 @@ protected:
 
 private:
     void readSettingsAndPlace();
+    void finishStart();
     void openGame();
     void returnFromGame(const QString& homeGameButtonCaption);
     void openFrequencyWindow();
     void returnFromFrequencyWindow();
     void openEditor();
+    void openTextEditor(bool newSet);
+    void createNewSet();
+    std::optional<QString> askNewSetNameInDialog();
     void returnFromEditor();
     void openGraphicEditor();
     void returnFromGraphicEditor();
@@ -98,7 +111,8 @@ private:
 
     QString directory_;
     core::SharedData d_;
-    core::Dialogs& dialogs_;
+    StartUpDialogs dialogs_;
+    QString selectedSet_; // selected when the start is finished
     std::unique_ptr<screens::HomeWindow> home_;
     std::unique_ptr<screens::MemberWindow> member_;
     std::unique_ptr<screens::FontWindow> font_;
@@ -115,6 +129,14 @@ private:
     std::unique_ptr<screens::GraphicEditorWindow> graphicEditor_; // while the graphic editor is open
     QPointer<screens::GraphicEditorWindow> leavingGraphicEditor_;
     QPointer<screens::ImageEditorWindow> imageEditor_; // deletes itself when closed
+    std::function<std::optional<QString>()> askNewSetName_;
+    // While the text editor is open on a set made with 新規作成: its file name, and the set
+    // selected on the home screen before.
+    struct NewSet {
+        QString fileName;
+        QString selectedBefore;
+    };
+    std::optional<NewSet> newSet_;
     bool ended_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ListCommands.h"
 
+#include "app/CommandLine.h"
 #include "app/StandardOutput.h"
 #include "core/AnswerTrail.h"
 #include "core/Dialogs.h"
@@ -127,7 +128,8 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     const core::WordListRead read = core::readWordList(list.readAll());
     if (!read.list) {
-        err << "norrel import: " << listPath << ": " << read.error->message << '\n';
+        err << "norrel import: " << listPath << ": "
+            << (prefersJapanese() ? read.error->japanese : read.error->message) << '\n';
         return 1;
     }
     if (read.list->entries.empty()) {

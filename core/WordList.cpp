@@ -106,6 +106,11 @@ std::optional<WordListError> unencodable(const QString& text, int line, int colu
                     .arg(column)
                     .arg(e.position)
                     .arg(characterName(encoded.failure->character));
+    e.japanese = QStringLiteral("%1行目 %2列目の %3文字目 %4 は Shift-JIS で記録できない文字です")
+                     .arg(line)
+                     .arg(column)
+                     .arg(e.position)
+                     .arg(characterName(encoded.failure->character));
     return e;
 }
 
@@ -129,12 +134,16 @@ WordListRead readWordList(const QByteArray& bytes) {
         return {std::nullopt, WordListError{0, 0, 0,
                                             QStringLiteral("%1 entries: a set holds at most %2 questions")
                                                 .arg(records.size())
+                                                .arg(kMaxQuestions),
+                                            QStringLiteral("%1行あります。問題集に入るのは %2 問までです")
+                                                .arg(records.size())
                                                 .arg(kMaxQuestions)}};
     WordList list;
     for (const Record& r : records) {
         if (r.fields.size() < 2)
             return {std::nullopt,
-                    WordListError{r.line, 2, 0, QStringLiteral("line %1: no answer column").arg(r.line)}};
+                    WordListError{r.line, 2, 0, QStringLiteral("line %1: no answer column").arg(r.line),
+                                  QStringLiteral("%1行目に答えの列がありません").arg(r.line)}};
         WordListEntry entry;
         entry.line = r.line;
         QString texts[2];

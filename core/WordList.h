@@ -29,7 +29,8 @@ struct WordListError {
     int line = 0;   // from 1; 0 when the list as a whole is refused
     int column = 0; // from 1: the field, and the character's place within it
     int position = 0;
-    QString message;
+    QString message;  // for the command line in other languages
+    QString japanese; // for the windows, and the command line in Japanese
 };
 
 struct WordListRead {

@@ -29,12 +29,15 @@ bool hasQuestions(const core::QuestionSet& set) {
 bool TextEditorWindow::importList(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, file.errorString()));
+        const QString reason = QFileInfo::exists(path) ? QStringLiteral("読む権限がありません")
+                                                       : QStringLiteral("ファイルがありません");
+        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, reason));
         return false;
     }
     const core::WordListRead read = core::readWordList(file.readAll());
     if (!read.list) {
-        dialogs_.message(QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->message));
+        dialogs_.message(
+            QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->japanese));
         return false;
     }
     if (read.list->entries.empty()) {

@@ -5,6 +5,7 @@
 #include "ui/WindowLook.h"
 
 #include "core/Arithmetic.h"
+#include "ui/ClearPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -269,6 +270,10 @@ void GameWindow::restoreFigurePlacement() {
     const QSize size = figureWindow_->size();
     figureWindow_->resize(figure.width ? ui::twips(*figure.width) : size.width(),
                           figure.height ? ui::twips(*figure.height) : size.height());
+}
+
+QRect GameWindow::questionBoxOnScreen() const {
+    return ui::onScreen(*Text1);
 }
 
 void GameWindow::setFigureWindow(QWidget* imageView) {

@@ -64,6 +64,8 @@ public:
 
     // Position and outer size in twips, as the record stores them.
     Placement placement() const;
+    // The question box on the screen, which the image view keeps clear of.
+    QRect questionBoxOnScreen() const;
     void setOuterSize(double widthTwips, double heightTwips);
 
 public slots:

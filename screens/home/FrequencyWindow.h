@@ -49,6 +49,8 @@ public:
     ~FrequencyWindow() override;
 
     const FrequencyPages& pages() const { return pages_; }
+    // The rows' question texts on the screen, which the image view keeps clear of.
+    QRect questionTextsOnScreen() const;
 
     // The size in twips.
     QSizeF sizeTwips() const;
@@ -83,6 +85,7 @@ private:
     void wireCommands();
     void FillRows();
     void DrawRow(int i);
+    void setTimesText(int i, const QString& text);
     void setRowText(int i, const QString& text);
     void FitText(int i);
     void CycleSetting(int i);
@@ -102,8 +105,9 @@ private:
     core::Dialogs& dialogs_;
     FrequencyWindowPlace& remembered_;
     FrequencyPages pages_;
-    QSizeF laidOutFor_; // the window size the rows were last laid out for, in pixels
-    bool left_ = false; // left by 終了 or the frame
+    QSizeF laidOutFor_;         // the window size the rows were last laid out for, in pixels
+    double timesPointSize_ = 9; // the rows' size for the number and count, before fitting
+    bool left_ = false;         // left by 終了 or the frame
 
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;

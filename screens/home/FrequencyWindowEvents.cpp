@@ -28,6 +28,18 @@ const QString kStrategyCaption =
 const QString kTooFewAskable =
     QStringLiteral("出題禁止ばかりで、出題できる問題が少なすぎます、５問以上有効にしてください。");
 
+const QString kSetTooSmall =
+    QStringLiteral("\n\nこの問題集には問題が%1問しかないため、５問以上有効にはできません。"
+                   "設定を記録せずに閉じてよろしいですか。");
+
+// A count written as the message around it writes its five: in full-width digits.
+QString fullWidthNumber(int n) {
+    QString digits = QString::number(n);
+    for (QChar& c : digits)
+        c = QChar(c.unicode() - u'0' + 0xFF10);
+    return digits;
+}
+
 // Help texts of the controls whose text never changes.
 QString fixedHelpText(const QString& name) {
     if (name == u"Label4")
@@ -131,7 +143,7 @@ void FrequencyWindow::DrawRow(int i) {
     Picture2[i]->clear();
     Command1[i]->setText(settingCaption(r.Hsettei[q]));
     paintGraphBoxes(*Picture2[i], trailGraphBoxes(r.Hrireki[q], Picture2[i]->size()));
-    Label8[i]->setText(questionAndTimesText(q, r.Hkaisu[q]));
+    setTimesText(i, questionAndTimesText(q, r.Hkaisu[q]));
     Label1[i]->setText(latestFrequencyText(r.Hrireki[q]));
 }
 
@@ -194,7 +206,11 @@ void FrequencyWindow::showFigure(int i) {
 
 void FrequencyWindow::CloseAdjust() {
     if (pages_.tooFewAskable()) {
-        dialogs_.message(kTooFewAskable);
+        // No setting gives a set of fewer than five questions five to ask: the way out is offered.
+        if (d_.set.Nmax >= 5)
+            dialogs_.message(kTooFewAskable);
+        else if (dialogs_.askYesNo(kTooFewAskable + kSetTooSmall.arg(fullWidthNumber(d_.set.Nmax))))
+            leave();
         return;
     }
     const QSizeF size = sizeTwips();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -300,7 +301,16 @@ void HomeWindow::buildMenus() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    item("g2", QStringLiteral("問題編集"), [this] { OpenEditor(); });
+    // 問題編集 opens the selected set; 新規作成 beside it makes a set where there is none to select.
+    QMenu* editing = menuBar()->addMenu(QStringLiteral("問題編集"));
+    editing->setObjectName(QStringLiteral("editingMenu"));
+    const auto editingItem = [this, editing](const char* name, const QString& text, auto handler) {
+        QAction* action = editing->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    editingItem("g2", QStringLiteral("選択中の問題集を編集"), [this] { OpenEditor(); });
+    editingItem("newSet", QStringLiteral("新規作成..."), [this] { emit newSetRequested(); });
     item("g_end", QStringLiteral("  ==終了=="), [this] { emit exitRequested(); });
     item("a400", QStringLiteral("400"), [this] { moveToSize(6000); });
     item("a480", QStringLiteral("480"), [this] { moveToSize(6675); });

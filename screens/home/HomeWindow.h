@@ -91,6 +91,8 @@ signals:
     // Open the game window for the loaded set (text or graphic by GraphNum) and hide this one.
     void gameRequested();
     void editorRequested();
+    // 新規作成: a new set to be named and written in the text editor.
+    void newSetRequested();
     void perQuestionRequested();
     // The member window; fromCodeBox when the member-code box took the focus.
     void memberWindowRequested(bool fromCodeBox);

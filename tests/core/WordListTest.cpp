@@ -2,6 +2,7 @@
 
 #include "core/Cp932.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -71,7 +72,17 @@ TEST(WordListTest, RefusalsNameTheirPlace) {
     QByteArray many;
     for (int i = 0; i < 301; ++i)
         many += "q,a\n";
-    EXPECT_TRUE(readWordList(many).error);
+    const WordListRead tooMany = readWordList(many);
+    ASSERT_TRUE(tooMany.error);
+
+    // The windows say it in Japanese: no English word, the place and the character kept.
+    const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3}"));
+    for (const WordListRead* refused : {&emoji, &single, &tooMany})
+        EXPECT_FALSE(
+            QString(refused->error->japanese).remove(QStringLiteral("Shift-JIS")).contains(englishWord))
+            << refused->error->japanese.toStdString();
+    EXPECT_TRUE(emoji.error->japanese.contains(u"2行目")) << emoji.error->japanese.toStdString();
+    EXPECT_TRUE(emoji.error->japanese.contains(u"U+1F600"));
 }
 
 TEST(WordListTest, WrittenListsReadBackToTheSameFields) {

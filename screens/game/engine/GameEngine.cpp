@@ -53,9 +53,13 @@ void GameEngine::initialise() {
     m_lab12 = {};
     m_lab13 = {};
     const int B = blockSize();
+    const int rows = std::max<int>(d.set.Tate, 1);
+    const int columns = std::max<int>(d.set.Yoko, 1);
     for (int k = 1; k <= kMaxButtons; ++k) {
         auto& button = m_view.Command1[k];
-        button.caption = QString::number(k) + QStringLiteral(" Norrel Ver3.1");
+        // The buttons run down the columns; their numbers, like the keys 1..9, along the rows.
+        const int readingNumber = (k - 1) % rows * columns + (k - 1) / rows + 1;
+        button.caption = QString::number(readingNumber) + QStringLiteral(" Norrel Ver3.1");
         button.visible = k <= B && !isGraphic();
     }
     m_view.Text1 = QStringLiteral("［出題準備］を押してから［スタート］して下さい");

@@ -187,4 +187,9 @@ private:
     std::array<qint32, 3> m_lab13{};
 };
 
+// Where the text game window stands when it opens on the member's record (left, top, outer width
+// and height in twips): the stored place, or the design place for a new record; the stored size
+// where it was kept, else the design size.
+std::array<qint16, 4> textGameWindowPlacementOnOpening(const core::PersonalRecord& record);
+
 } // namespace screens

@@ -33,6 +33,15 @@ struct KeyboardGame : TextGameUnderTest {
     }
 };
 
+// Before the first game every button shows the number of the key that presses it in the game
+// (keyOf, which the whole game below plays by).
+TEST(TextGameKeyboard, TheNumbersOnTheButtonsAreTheKeysThatPressThem) {
+    KeyboardGame g;
+    ASSERT_EQ(g.d.set.Tate * g.d.set.Yoko, 8);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(g.button(k)->text(), QStringLiteral("%1 Norrel Ver3.1").arg(keyOf(g, k) - Qt::Key_0)) << k;
+}
+
 TEST(TextGameKeyboard, PlaysAWholeGame) {
     KeyboardGame g;
     const screens::GameState& s = g.form->engine().state();

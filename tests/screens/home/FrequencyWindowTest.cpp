@@ -419,17 +419,32 @@ TEST_F(FrequencyWindowTest, EndIsRefusedWhileTooFewQuestionsCanBeAskedAndNothing
     EXPECT_EQ(back.count(), 1);
 }
 
-TEST_F(FrequencyWindowTest, ASetOfFourIsLeftByTheFrameWithoutSaving) {
+// A set of four can never have five questions to ask: 終了 says so and offers to close without
+// saving, as the frame's close button does.
+TEST_F(FrequencyWindowTest, ASetOfFourIsLeftWithoutSavingByEndOrTheFrame) {
     load(4);
     open();
     const QByteArray before = bytesOf(personalFile());
-    click(element("Command1", 1));
-    click(button("Command5"));
-    EXPECT_EQ(dialogs.messages, QStringList{kTooFewAskable});
     QSignalSpy back(window.get(), &FrequencyWindow::backToHome);
-    window->close();
+    click(element("Command1", 1));
+    dialogs.questions.clear();
+    dialogs.answers = {false};
+    click(button("Command5"));
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].startsWith(kTooFewAskable));
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("４問"))) << dialogs.questions[0].toStdString();
+    EXPECT_TRUE(window->isVisible()) << "いいえ stays";
+
+    dialogs.answers = {true};
+    click(button("Command5"));
     EXPECT_EQ(back.count(), 1);
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(bytesOf(personalFile()), before);
+
+    open();
+    QSignalSpy backAgain(window.get(), &FrequencyWindow::backToHome);
+    window->close();
+    EXPECT_EQ(backAgain.count(), 1);
     EXPECT_EQ(bytesOf(personalFile()), before);
 }
 
@@ -475,6 +490,46 @@ void expectTextShowsWhole(QPushButton* button, const std::string& what) {
     const QFontMetricsF metrics(button->font());
     EXPECT_LE(metrics.horizontalAdvance(button->text()), room.width()) << what;
     EXPECT_LE(metrics.tightBoundingRect(button->text()).height(), room.height()) << what;
+}
+
+// The longest number-and-count text: a three-digit question asked 10000 times or more.
+TEST_F(FrequencyWindowTest, ThreeDigitQuestionsWithLargeCountsShowWhole) {
+    load(300);
+    for (int q = 290; q <= 300; ++q)
+        d.record.Hkaisu[q] = q % 2 ? 32767 : 10000;
+    open();
+    for (int page = 0; page < 40 && !labelText("Label8", 8).startsWith(QStringLiteral("300")); ++page)
+        click(button("Command2"));
+    ASSERT_TRUE(labelText("Label8", 8).startsWith(QStringLiteral("300 10000")));
+    for (const QSizeF size :
+         {QSizeF(9600, 6000), QSizeF(11844, 6120), QSizeF(30000, 6120), QSizeF(40000, 24000)}) {
+        window->setSizeTwips(size);
+        QCoreApplication::processEvents();
+        for (int i = 1; i <= 8; ++i) {
+            const std::string what =
+                "Label8 " + std::to_string(i) + " at " + std::to_string(int(size.width()));
+            EXPECT_TRUE(labelText("Label8", i).endsWith(QStringLiteral("回目")))
+                << what << " (not cut short)";
+            expectTextShowsWhole(element<QLabel>("Label8", i), what);
+        }
+    }
+}
+
+// The page buttons are filled with their own colours, not a shade the style makes of them.
+TEST_F(FrequencyWindowTest, ThePageButtonsShowTheirColours) {
+    load(20);
+    open();
+    const struct {
+        const char* button;
+        QColor colour;
+    } cases[] = {{"Command3", QColor(255, 0, 0)}, {"Command2", QColor(128, 255, 128)}};
+    for (const auto& c : cases) {
+        QPushButton* b = button(c.button);
+        const QImage image = b->grab().toImage();
+        for (const QPoint at : {QPoint(4, b->height() / 2), QPoint(b->width() - 5, b->height() / 2),
+                                QPoint(b->width() / 2, 3), QPoint(b->width() / 2, b->height() - 4)})
+            EXPECT_EQ(image.pixelColor(at), c.colour) << c.button << " at " << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(FrequencyWindowTest, EveryTextShowsWholeFromSmallToVeryLargeWindows) {

@@ -698,3 +698,26 @@ TEST_F(HomeWindowTest, ACutSetIsSaidOnceAndCannotStartAGame) {
 }
 
 } // namespace
+
+// A question added on another computer after the set was chosen is in the game, and the list
+// shows the set's new count when the home window comes back.
+TEST_F(HomeWindowTest, TheGameAndTheListReadASetChangedElsewhereAgain) {
+    sets({QStringLiteral("a.mon"), QStringLiteral("b.mon")});
+    open();
+    selectRow(1);
+    ASSERT_EQ(d.set.Nmax, 10);
+    writeSet(dir.filePath(QStringLiteral("a.mon")), QStringLiteral("題a.mon"), QStringLiteral("分野a.mon"),
+             11);
+    writeSet(dir.filePath(QStringLiteral("b.mon")), QStringLiteral("題b.mon"), QStringLiteral("分野b.mon"),
+             12);
+
+    QSignalSpy game(home.get(), &HomeWindow::gameRequested);
+    click(button("Command3"));
+    EXPECT_EQ(game.count(), 1);
+    EXPECT_EQ(d.set.Nmax, 11);
+    EXPECT_EQ(d.set.Mondai[11], QStringLiteral("問題11"));
+
+    home->hide();
+    home->show();
+    EXPECT_EQ(text("Label3", 2), QStringLiteral("12"));
+}
