@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the normal build, build/norrel_<version>_<arch>.deb, and checks
 # that it holds the program and its modules, the menu entry, the icons, the file type, the
-# software-centre description, the samples, the help pages and the manual pages, and that its dependencies came from
-# the libraries the program and the modules link. Install it with: bash scripts/install.sh
+# software-centre description, the samples, the help pages and the manual pages, and that its
+# dependencies came from the libraries the program and the modules link, with the faces the windows
+# are drawn in. Install it with: bash scripts/install.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -25,7 +26,7 @@ for path in "${wanted[@]}"; do
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6core6 libqt6multimedia6 libsodium libstdc++6; do
+for library in libqt6widgets6 libqt6core6 libqt6multimedia6 libsodium libstdc++6 fonts-ipafont-mincho fonts-ipafont-gothic; do
   grep -q "$library" <<<"$depends" || fail "$deb does not depend on $library (Depends: $depends)"
 done
 echo "== package $deb: ${#wanted[@]} files checked; Depends: $depends"

@@ -10,7 +10,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  fonts-noto-cjk
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth x11-apps imagemagick poppler-utils python3 python3-markdown
   librsvg2-bin desktop-file-utils appstream shared-mime-info groff-base
 )
