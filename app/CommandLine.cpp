@@ -13,6 +13,7 @@ const QString kUsageEnglish = QStringLiteral(
     "                     LIST OUT.mon\n"
     "       norrel export [--mistakes --member CODE] SET.mon [OUT]\n"
     "       norrel report [--json|--csv] DIRECTORY\n"
+    "       norrel print [--answers] [--paper a4|letter] [--force] SET.mon OUT.pdf\n"
     "       norrel --help | --version\n");
 
 const QString kUsageJapanese =
@@ -22,6 +23,7 @@ const QString kUsageJapanese =
                    "                      [--rows 行数 --columns 列数] [--force] 一覧 出力.mon\n"
                    "        norrel export [--mistakes --member コード] 問題集.mon [出力]\n"
                    "        norrel report [--json|--csv] ディレクトリ\n"
+                   "        norrel print [--answers] [--paper a4|letter] [--force] 問題集.mon 出力.pdf\n"
                    "        norrel --help | --version\n");
 
 const QString kHelpEnglish = QStringLiteral(
@@ -42,6 +44,7 @@ const QString kHelpEnglish = QStringLiteral(
     "           (--mistakes: only those a member's last ten answers missed most)\n"
     "  report   every member's record of every set of a directory: games, last game,\n"
     "           trend of the last ten, questions most often missed (writes nothing)\n"
+    "  print    write a worksheet of a set (questions, and with --answers the answers) as PDF\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help and exit\n"
@@ -68,6 +71,7 @@ const QString kHelpJapanese =
                    "           （--mistakes: メンバーの最近10回で間違いの多い問題だけ）\n"
                    "  report   ディレクトリの全問題集・全メンバーの成績一覧: ゲーム数、最後のゲーム、\n"
                    "           最近10回の推移、よく間違える問題（ファイルには何も書き込みません）\n"
+                   "  print    問題集の問題用紙（--answers で解答も）を PDF に書き出します\n"
                    "\n"
                    "オプション:\n"
                    "  -h, --help   この説明を表示して終了します\n"

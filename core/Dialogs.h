@@ -12,6 +12,10 @@ public:
     virtual ~Dialogs() = default;
     virtual void message(const QString& text) = 0;
     virtual bool askYesNo(const QString& text) = 0;
+    // A question whose two answers are named (上書き / 中止); true for the first.
+    virtual bool askChoice(const QString& text, const QString& /*first*/, const QString& /*second*/) {
+        return askYesNo(text);
+    }
     virtual void beep() = 0;
 
     // The beeps can be muted from the game's menu; the choice is kept for the next start.

@@ -4,8 +4,13 @@
 #include "ControlLines.h"
 #include "FixedWidth.h"
 #include "PersonalFileLayout.h"
+#include "PersonalFileReader.h"
 #include "QuestionSetFile.h"
+#include "RecordChange.h"
 #include "RecordFile.h"
+#include "SharedFileChange.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -20,7 +25,55 @@ int questionCount(const QuestionSet& set) {
     return std::clamp<int>(set.Nmax, 0, kMaxQuestions);
 }
 
+// The set as another computer recorded it since this program read it, with the member's record
+// of it: a record written for the set in memory would lose the lines of the questions added.
+std::optional<SharedData> changedSetWithRecord(const SharedData& d) {
+    const FileStamp& loaded = d.setAsLoaded;
+    if (loaded.path != QFileInfo(d.set.MonFile).absoluteFilePath() || !loaded.changedOnDisk())
+        return std::nullopt;
+    std::optional<SharedData> current(std::in_place);
+    current->set.MonFile = d.set.MonFile;
+    current->member = d.member;
+    current->record.KojinStat = 1;
+    RecordingDialogs quiet;
+    LoadQuestionSet(*current, quiet);
+    // Only a set and a record read whole take the place of the ones in memory.
+    if (current->record.KojinStat != 1 || current->set.Nmax < 1)
+        return std::nullopt;
+    return current;
+}
+
 } // namespace
+
+RecordWriter personalFileRecords(const SharedData& d) {
+    const PersonalRecord& r = d.record;
+    const QuestionSet& set = d.set;
+    const int n = questionCount(set);
+    RecordWriter w;
+    w.number(n)
+        .text(set.MonFile)
+        .number(r.Shutsudai)
+        .number(set.Yoko)
+        .number(set.Tate)
+        .text(kQuestionMarker)
+        .endLine();
+    w.text(d.member.MemberName).number(r.Kaisu).number(r.Hgohin[0]).text(kMemberMarker).endLine();
+    writeControlLines(w, r);
+    w.number(r.Senryaku).number(2).number(3).text(QStringLiteral("4"));
+    w.text(R10Joined(r.MadoB)).text(R10Joined(r.MadoC)).text(kSpareMarker).endLine();
+    for (int i = 1; i < kHistorySlots; ++i)
+        w.number(r.Hgohin[i])
+            .text(r.RirekiBi[i])
+            .number(r.RirekiByo[i])
+            .text(r.RirekiHou[i])
+            .text({})
+            .endLine();
+    for (int i = 1; i <= n; ++i) {
+        w.number(r.Hhindo[i]).number(r.Hsettei[i]).number(r.Hkaisu[i]).number(r.Hbyo[i]).text(r.Hrireki[i]);
+        w.text(set.Mondai[i]).text({}).text({}).endLine();
+    }
+    return w;
+}
 
 QString personalFileName(const QString& monFile, const QString& memberCode) {
     return monFile.left(std::max<qsizetype>(0, monFile.size() - 3)) + memberCode;
@@ -53,6 +106,8 @@ void InitPersonalData(SharedData& d) {
     }
     SetKindFromCode(d.set);
     DeriveMatrix(d.set);
+    // The defaults are what a record starts from: a new file is written with them.
+    d.recordAsStored = {personalFileName(d.set.MonFile, d.member.MemberCode), r};
 }
 
 WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
@@ -73,30 +128,50 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
     if (r.FontMei.isEmpty())
         r.FontMei = kDefaultFont;
 
-    RecordWriter w;
-    w.number(n)
-        .text(set.MonFile)
-        .number(r.Shutsudai)
-        .number(set.Yoko)
-        .number(set.Tate)
-        .text(kQuestionMarker)
-        .endLine();
-    w.text(d.member.MemberName).number(r.Kaisu).number(r.Hgohin[0]).text(kMemberMarker).endLine();
-    writeControlLines(w, r);
-    w.number(r.Senryaku).number(2).number(3).text(QStringLiteral("4"));
-    w.text(R10Joined(r.MadoB)).text(R10Joined(r.MadoC)).text(kSpareMarker).endLine();
-    for (int i = 1; i < kHistorySlots; ++i)
-        w.number(r.Hgohin[i])
-            .text(r.RirekiBi[i])
-            .number(r.RirekiByo[i])
-            .text(r.RirekiHou[i])
-            .text({})
-            .endLine();
-    for (int i = 1; i <= n; ++i) {
-        w.number(r.Hhindo[i]).number(r.Hsettei[i]).number(r.Hkaisu[i]).number(r.Hbyo[i]).text(r.Hrireki[i]);
-        w.text(set.Mondai[i]).text({}).text({}).endLine();
+    // Another computer may have saved the record since it was read here: under the lock, what
+    // this program changed is applied to the file as it is now, and that is written.
+    const FileLock lock(set.KojinFile);
+    if (!mayChangeSharedFile(lock, set.KojinFile, d, dialogs)) {
+        d.recordChangePending = SharedData::PendingRecord{set.MonFile, d.member};
+        return WriteResult::refused();
     }
-    return writeRecords(set.KojinFile, w);
+    // A record that was never read from this file is written as it is, as before.
+    const bool readHere = d.recordAsStored.file == set.KojinFile;
+    std::optional<SharedData> changedSet;
+    if (readHere)
+        changedSet = changedSetWithRecord(d);
+    WriteResult written = WriteResult::refused();
+    if (changedSet) {
+        // The record is written for the set as it is now; the game goes on with the set in memory.
+        RecordChange::between(d.recordAsStored.record, r, set).applyTo(changedSet->record, changedSet->set);
+        written = writeRecords(set.KojinFile, personalFileRecords(*changedSet));
+    } else {
+        if (std::optional<PersonalRecord> now = readHere ? readPersonalRecordNow(d) : std::nullopt) {
+            RecordChange::between(d.recordAsStored.record, r, set).applyTo(*now, set);
+            now->KojinStat = r.KojinStat;
+            now->KojinNew = r.KojinNew;
+            r = std::move(*now);
+        }
+        written = writeRecords(set.KojinFile, personalFileRecords(d));
+    }
+    if (written.isWritten()) {
+        d.recordAsStored = {set.KojinFile, r};
+        d.recordChangePending.reset();
+    }
+    return written;
+}
+
+void SavePendingRecordChange(SharedData& d, Dialogs& dialogs) {
+    if (!d.recordChangePending)
+        return;
+    // The set and the member may be the next ones already; the record is still the old one's.
+    const QString next = d.set.MonFile;
+    const Member nextMember = d.member;
+    d.set.MonFile = d.recordChangePending->monFile;
+    d.member = d.recordChangePending->member;
+    SavePersonalFile(d, dialogs);
+    d.set.MonFile = next;
+    d.member = nextMember;
 }
 
 } // namespace core

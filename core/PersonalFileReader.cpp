@@ -221,4 +221,24 @@ void readPersonalFile(SharedData& d, LoadTrap& trap, const DirectoryNames* liste
     PersonalFileRead(d, trap, opened.reader ? &*opened.reader : nullptr).run();
 }
 
+std::optional<PersonalRecord> readPersonalRecordNow(const SharedData& d) {
+    const FileBytes file = readRegularFile(findFileAnyCase(d.set.KojinFile));
+    if (file.error != ErrorNumber::None)
+        return std::nullopt;
+    SharedData now;
+    now.set = d.set;
+    now.member = d.member;
+    InitPersonalData(now);
+    // The trap clears KojinStat at the first error of the file.
+    now.record.KojinStat = 1;
+    RecordingDialogs quiet;
+    LoadTrap trap(now, quiet);
+    trap.nowReading(LoadTrap::Reading::PersonalFile);
+    RecordReader reader = RecordReader::fromBytes(file.bytes);
+    PersonalFileRead(now, trap, &reader).run();
+    if (now.record.KojinStat == 0)
+        return std::nullopt;
+    return now.record;
+}
+
 } // namespace core

@@ -22,21 +22,27 @@ void readRecordOfSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed
     InitPersonalData(d);
     trap.nowReading(LoadTrap::Reading::PersonalFile);
     readPersonalFile(d, trap, listed);
+    d.recordAsStored = {d.set.KojinFile, d.record};
 }
 
 // The first half of the load: the set file into the shared question data. False when the load
 // ends here.
 bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
     QuestionSet& set = d.set;
-    OpenedRecords opened = openRecords(set.MonFile, listed);
-    if (!opened.reader) {
-        trap.goOn(opened.error);
+    d.setAsLoaded = FileStamp::before(set.MonFile);
+    const FileBytes bytes = readRegularFile(set.MonFile, listed);
+    d.setAsLoaded.withBytes(bytes.bytes);
+    std::optional<RecordReader> opened;
+    if (bytes.error == ErrorNumber::None)
+        opened = RecordReader::fromBytes(bytes.bytes);
+    if (!opened) {
+        trap.goOn(bytes.error);
         // Nothing of this set is in memory: it is reported as not loaded, so that no personal
         // record is ever made or saved for a set that cannot be read.
         d.record.KojinStat = 2;
         return false;
     }
-    RecordReader* file = &*opened.reader;
+    RecordReader* file = &*opened;
 
     // A count that cannot be read loads no questions rather than the previous set's count.
     qint16 count = 0;
@@ -67,6 +73,7 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed
 } // namespace
 
 void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
+    SavePendingRecordChange(d, dialogs);
     d.set.loadedOnce = true;
     LoadTrap trap(d, dialogs);
     if (!readQuestionSet(d, trap, listed))

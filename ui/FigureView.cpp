@@ -3,12 +3,11 @@
 #include "core/Arithmetic.h"
 #include "core/FileNames.h"
 #include "core/MaskKinds.h"
-#include "core/RecordFile.h"
+#include "ui/FigureCache.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -20,9 +19,6 @@ namespace ui {
 namespace {
 
 constexpr double kTransparentNumberPoints = 9.75;
-
-// Figures kept in memory once read: a set's figures are few, but may be large.
-constexpr qint64 kReadFigureBytes = 128 * 1024 * 1024;
 
 const std::array<quint32, 8> kFillColours{0xFF0000, 0xFFFF00, 0x000000, 0xFF00FF,
                                           0x00FF00, 0x00FFFF, 0xFFFFFF, 0x0000FF};
@@ -55,54 +51,32 @@ FigureView::FigureView(QWidget* parent, double scrollBarTwips)
 }
 
 bool FigureView::loadFigure(const QString& path) {
-    // A name in another letter case is the file's own name here, so that it is known again.
-    const QFileInfo file(core::findFileAnyCase(path));
-    const QString key = file.absoluteFilePath();
-    const auto read = readFigures_.constFind(key);
-    if (read != readFigures_.cend() && file.exists() && read->modified == file.lastModified() &&
-        read->size == file.size()) {
-        problem_ = read->problem;
-        refusal_ = read->refusal;
-        if (problem_ != ImageProblem::None)
-            return false;
-        picture_->setPicture(read->picture);
-        resetScrolling();
-        return true;
-    }
-    const bool loaded = picture_->load(path);
-    problem_ = picture_->problem();
-    refusal_ = problem_ == ImageProblem::Missing ? QString() : picture_->errorString();
-    if (file.exists() && problem_ != ImageProblem::Missing)
-        keepRead(key, file, {{}, {}, loaded ? picture_->picture() : QImage(), problem_, refusal_});
-    if (loaded)
-        resetScrolling();
-    return loaded;
+    FigureCache::Figure figure = FigureCache::shared().read(path);
+    problem_ = figure.read.problem;
+    error_ = figure.read.error;
+    if (figure.read.picture.isNull())
+        return false;
+    // Without a copy to draw on made ahead, one is made now on a worker, for the answer's drawing.
+    canvasAhead_ = figure.canvas.isNull() ? FigureCache::copyToDrawOn(figure.read.picture)
+                                          : std::shared_future<QImage>();
+    picture_->setPicture(figure.read.picture, std::move(figure.canvas));
+    resetScrolling();
+    return true;
 }
 
 bool FigureView::loadSetFigure(const QString& name) {
     if (!core::isPlainFileName(name)) {
         problem_ = ImageProblem::Missing;
-        refusal_.clear();
+        error_.clear();
         return false;
     }
     return loadFigure(name);
 }
 
-void FigureView::keepRead(const QString& key, const QFileInfo& file, ReadFigure read) {
-    read.modified = file.lastModified();
-    read.size = file.size();
-    const qint64 bytes = read.picture.sizeInBytes();
-    if (readFigureBytes_ + bytes > kReadFigureBytes) {
-        readFigures_.clear();
-        readFigureBytes_ = 0;
-    }
-    readFigures_.insert(key, std::move(read));
-    readFigureBytes_ += bytes;
-}
-
 void FigureView::removeFigure() {
     hideMarkers();
     areas_.clear();
+    canvasAhead_ = {};
     picture_->setPicture(QImage());
     resetScrolling();
 }
@@ -227,6 +201,9 @@ void FigureView::hideMarkers() {
 }
 
 void FigureView::drawAreas() {
+    if (canvasAhead_.valid() && picture_->drawsOnThePicture())
+        picture_->takeCanvas(canvasAhead_.get());
+    canvasAhead_ = {};
     picture_->clear();
     for (const core::FigureArea& area : areas_) {
         if (area.kind() != 1)

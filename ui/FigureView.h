@@ -4,13 +4,11 @@
 #include "ui/PictureBox.h"
 
 #include <QColor>
-#include <QDateTime>
 #include <QFrame>
-#include <QHash>
 #include <array>
+#include <future>
 #include <vector>
 
-class QFileInfo;
 class QLabel;
 class QScrollBar;
 
@@ -35,23 +33,22 @@ public:
     // scrollBarTwips is the thickness of the two bars; it also enters the scroll ranges.
     explicit FigureView(QWidget* parent = nullptr, double scrollBarTwips = 375);
 
-    // Loads an image file through the checked image reader: the picture takes its size, the
-    // scroll ranges follow the viewport, and the picture goes to the viewport's top-left corner
-    // with no drawing on it. On failure nothing changes, and problem() and refusalText() say why.
-    // A file read before and not changed since (same time and size) is taken from memory, so a
-    // game that goes back and forth between its figures reads each once; one refused before is
-    // refused again without being read.
+    // Loads an image file through the checked image reader (ReadFigure): the picture takes its
+    // size, the scroll ranges follow the viewport, and the picture goes to the viewport's top-left
+    // corner with no drawing on it. On failure nothing changes, and problem() and errorString()
+    // say why. A file read before (or read ahead) and not changed since is taken from FigureCache.
     bool loadFigure(const QString& path);
+    QString errorString() const { return error_; }
     // A figure named by a set: a file of the set's directory, which is the current one, found in
     // any letter case. A name with a directory part (or an absolute path) is refused as missing.
     bool loadSetFigure(const QString& name);
     ui::ImageProblem problem() const { return problem_; }
     // Why the last load failed, in Japanese, for an image that was found but refused; empty when
     // the file was missing (each window has its own message for that).
-    QString refusalText() const { return refusal_; }
+    QString refusalText() const { return problem_ == ImageProblem::Missing ? QString() : error_; }
     // The message for the last failed load: the refusal, or the window's own for a missing file.
     QString failureMessage(const QString& whenMissing) const {
-        return refusal_.isEmpty() ? whenMissing : refusal_;
+        return refusalText().isEmpty() ? whenMissing : refusalText();
     }
     // No figure shown, nor any drawing or marker on it (after a failed load of a new figure).
     void removeFigure();
@@ -126,18 +123,9 @@ private:
     QScrollBar* vertical_;
     std::array<QLabel*, kMarkerCount> markers_{};
     int barThickness_;
-    struct ReadFigure {
-        QDateTime modified;
-        qint64 size = 0;
-        QImage picture;
-        ui::ImageProblem problem = ui::ImageProblem::None;
-        QString refusal;
-    };
-    void keepRead(const QString& key, const QFileInfo& file, ReadFigure read);
-    QHash<QString, ReadFigure> readFigures_; // by absolute path
-    qint64 readFigureBytes_ = 0;
     ui::ImageProblem problem_ = ui::ImageProblem::None;
-    QString refusal_;
+    QString error_;
+    std::shared_future<QImage> canvasAhead_; // the copy to draw the answer on, being made
     std::vector<core::FigureArea> areas_;
     QColor fillColour_;
     Qt::BrushStyle fillStyle_ = Qt::DiagCrossPattern;

@@ -1,6 +1,8 @@
 #include "ui/PictureBox.h"
 
-#include <QFileInfo>
+#include "ui/FigureCache.h"
+#include "ui/FigureReading.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,29 +28,30 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 bool PictureBox::load(const QString& path) {
-    ImageRead read = readImageFile(path);
+    ReadFigure read = readFigureFile(path);
     problem_ = read.problem;
-    if (!read.ok()) {
-        const QString name = QFileInfo(path).fileName();
-        error_ = read.problem == ImageProblem::Missing
-                     ? QStringLiteral("図形ファイル「%1」が見つかりません。").arg(name)
-                     : imageProblemText(read, name);
+    error_ = read.error;
+    if (read.picture.isNull())
         return false;
-    }
-    error_.clear();
-    // Kept in the canvas's own format, so that a canvas of the picture's size can share it
-    // until something is drawn (clearing is then free).
-    QImage& picture = read.image;
-    setPicture(picture.hasAlphaChannel() ? picture : picture.convertToFormat(QImage::Format_RGB32));
+    setPicture(read.picture);
     return true;
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture, QImage canvas) {
+    letGoOffThread(std::move(canvas_));
+    letGoOffThread(std::move(picture_));
     picture_ = picture;
-    canvas_ = blankCanvas(picture_.size()); // before the resize, which then keeps it as it is
+    // Before the resize, which then keeps it as it is.
+    const bool madeAhead = canvas.size() == picture_.size() && canvas.format() == QImage::Format_RGB32;
+    canvas_ = madeAhead ? std::move(canvas) : blankCanvas(picture_.size());
     drawn_ = QRegion();
     resize(picture_.size());
     update();
+}
+
+void PictureBox::takeCanvas(QImage canvas) {
+    if (drawsOnThePicture() && canvas.size() == canvas_.size() && canvas.format() == canvas_.format())
+        canvas_ = std::move(canvas);
 }
 
 void PictureBox::setBackgroundColor(const QColor& colour) {

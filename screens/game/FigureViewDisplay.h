@@ -2,6 +2,8 @@
 
 #include "screens/game/engine/FigureDisplay.h"
 
+#include "core/FileNames.h"
+#include "ui/FigureCache.h"
 #include "ui/FigureView.h"
 
 namespace screens {
@@ -14,6 +16,11 @@ public:
     Load loadFigure(const QString& file) override {
         const bool loaded = view_.loadSetFigure(file);
         return {loaded, loaded ? QString() : view_.refusalText()};
+    }
+    // Only a file of the set's directory is read ahead, as only such a file is loaded.
+    void readFigureAhead(const QString& file) override {
+        if (core::isPlainFileName(file))
+            ui::FigureCache::shared().readAhead(file);
     }
     void setAreas(const std::vector<core::FigureArea>& areas) override { view_.setAreas(areas); }
     void showMarkers() override { view_.showMarkers(); }

@@ -348,8 +348,10 @@ ImageRead readImage(QIODevice& device, QByteArrayView formatHint) {
     if (!withinBudget(header.size))
         return {{}, ImageProblem::TooLarge, header.size};
 
-    // Qt's own bound, on purpose: no image read here allocates past the budget.
-    QImageReader::setAllocationLimit(kImageAllocationLimitMiB);
+    // Qt's own bound, on purpose: no image read here allocates past the budget. (Set once, as
+    // figures are read on worker threads too.)
+    static const bool bounded = (QImageReader::setAllocationLimit(kImageAllocationLimitMiB), true);
+    Q_UNUSED(bounded);
     if (!device.seek(0))
         return {{}, ImageProblem::Damaged, header.size};
     QImageReader reader(&device, format);

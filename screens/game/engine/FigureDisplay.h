@@ -22,6 +22,9 @@ public:
     // Loads a figure file of the set's directory (the current one) at the viewport's top-left
     // corner; when it cannot be read, the figure shown before stays.
     virtual Load loadFigure(const QString& file) = 0;
+    // A figure the game will load soon: it may be read now, off the GUI thread, so that its load
+    // costs no read.
+    virtual void readFigureAhead(const QString& file) = 0;
     // The areas of the question now asked.
     virtual void setAreas(const std::vector<core::FigureArea>& areas) = 0;
     virtual void showMarkers() = 0;

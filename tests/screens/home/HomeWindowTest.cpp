@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ShiftJisNames.h"
 #include "support/WidgetTestApplication.h"
+#include "ui/Fonts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -414,14 +415,16 @@ TEST_F(HomeWindowTest, ThePlacementAndTheListFontGoToTheSettings) {
     d.ChosenFont = QStringLiteral("ＭＳ ゴシック");
     doubleClick(cell("Label5", 0));
     // Drawn in the installed family, stored under the chosen name.
-    EXPECT_EQ(QFontInfo(cell("Label4", 3)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(QFontInfo(cell("Label4", 3)->font()).family(),
+              QFontInfo(ui::oldFont("ＭＳ ゴシック", 12)).family());
     home->storePlacement();
     EXPECT_EQ(d.settings.Ichi[0], (std::array<qint16, 4>{450, 675, 9600, 6675}));
     EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
 
     d.ChosenFont.clear(); // an empty choice keeps the font
     doubleClick(cell("Label5", 0));
-    EXPECT_EQ(QFontInfo(cell("Label5", 1)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(QFontInfo(cell("Label5", 1)->font()).family(),
+              QFontInfo(ui::oldFont("ＭＳ ゴシック", 12)).family());
     home->storePlacement();
     EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
 }
@@ -695,3 +698,26 @@ TEST_F(HomeWindowTest, ACutSetIsSaidOnceAndCannotStartAGame) {
 }
 
 } // namespace
+
+// A question added on another computer after the set was chosen is in the game, and the list
+// shows the set's new count when the home window comes back.
+TEST_F(HomeWindowTest, TheGameAndTheListReadASetChangedElsewhereAgain) {
+    sets({QStringLiteral("a.mon"), QStringLiteral("b.mon")});
+    open();
+    selectRow(1);
+    ASSERT_EQ(d.set.Nmax, 10);
+    writeSet(dir.filePath(QStringLiteral("a.mon")), QStringLiteral("題a.mon"), QStringLiteral("分野a.mon"),
+             11);
+    writeSet(dir.filePath(QStringLiteral("b.mon")), QStringLiteral("題b.mon"), QStringLiteral("分野b.mon"),
+             12);
+
+    QSignalSpy game(home.get(), &HomeWindow::gameRequested);
+    click(button("Command3"));
+    EXPECT_EQ(game.count(), 1);
+    EXPECT_EQ(d.set.Nmax, 11);
+    EXPECT_EQ(d.set.Mondai[11], QStringLiteral("問題11"));
+
+    home->hide();
+    home->show();
+    EXPECT_EQ(text("Label3", 2), QStringLiteral("12"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/SharedData.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// A set read for a command as the program reads it, without offering to create a personal file:
+// the set in d, and every message the reading gave (a set with messages is not to be used).
+struct CommandSet {
+    core::SharedData d;
+    QStringList problems;
+};
+CommandSet readSetForCommand(const QString& path);
+
+} // namespace app
