@@ -1,5 +1,8 @@
 #include "app/ListCommands.h"
 
+#include "app/CommandLine.h"
+#include "app/CommandTexts.h"
+
 #include "core/Dialogs.h"
 #include "core/QuestionSetFile.h"
 #include "core/RecordWriter.h"
@@ -19,67 +22,14 @@ namespace app {
 
 namespace {
 
-const QString kImportUsage =
-    QStringLiteral("usage: norrel import [--title T] [--genre G] [--seconds N] [--rows R --columns C] "
-                   "[--force] LIST OUT.mon\n"
-                   "  LIST holds a question and its answer on each line (CSV or TSV, UTF-8 or Shift-JIS),\n"
-                   "  optionally the seconds as a third column; R and C are 1..9.\n");
-const QString kExportUsage = QStringLiteral("usage: norrel export [--force] SET.mon [OUT]\n");
-
-constexpr qint16 kDefaultSeconds = 12;
-
-struct ImportOptions {
-    QString title;
-    QString genre;
-    qint16 seconds = kDefaultSeconds;
-    int rows = 0;
-    int columns = 0;
-    bool force = false;
-    QStringList paths;
-};
-
-std::optional<int> numberIn(const QString& text, int lowest, int highest) {
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < lowest || n > highest)
-        return std::nullopt;
-    return n;
-}
-
-std::optional<ImportOptions> parseImport(const QStringList& args) {
-    ImportOptions o;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool takesValue =
-            a == u"--title" || a == u"--genre" || a == u"--seconds" || a == u"--rows" || a == u"--columns";
-        if (takesValue && ++i >= args.size())
-            return std::nullopt;
-        if (a == u"--title") {
-            o.title = args[i];
-        } else if (a == u"--genre") {
-            o.genre = args[i];
-        } else if (a == u"--seconds") {
-            const auto n = numberIn(args[i], 1, 999);
-            if (!n)
-                return std::nullopt;
-            o.seconds = qint16(*n);
-        } else if (a == u"--rows" || a == u"--columns") {
-            const auto n = numberIn(args[i], 1, 9);
-            if (!n)
-                return std::nullopt;
-            (a == u"--rows" ? o.rows : o.columns) = *n;
-        } else if (a == u"--force") {
-            o.force = true;
-        } else if (a.startsWith(u'-')) {
-            return std::nullopt;
-        } else {
-            o.paths << a;
-        }
-    }
-    if (o.paths.size() != 2 || (o.rows == 0) != (o.columns == 0))
-        return std::nullopt;
-    return o;
-}
+const QString kExportUsageEnglish =
+    QStringLiteral("usage: norrel export [--force] SET.mon [OUT]\n"
+                   "  writes the questions, answers and seconds of a text set as UTF-8 CSV\n"
+                   "  to OUT, or to the output; --force replaces an existing OUT\n");
+const QString kExportUsageJapanese = QStringLiteral(
+    "使い方: norrel export [--force] 問題集.mon [出力]\n"
+    "  テキストの問題集の問題・解答・秒数を UTF-8 の CSV で出力へ、なければ標準出力へ書きます。\n"
+    "  --force を付けると、すでにある出力を置き換えます\n");
 
 // The export reads the set as the program does; it never offers to create a personal file.
 class ExportDialogs : public core::Dialogs {
@@ -92,61 +42,16 @@ public:
 
 } // namespace
 
-int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const std::optional<ImportOptions> o = parseImport(args);
-    if (!o || !o->paths[1].endsWith(QStringLiteral(".mon"), Qt::CaseInsensitive)) {
-        err << kImportUsage;
-        return 2;
-    }
-    const QString& listPath = o->paths[0];
-    const QString& setPath = o->paths[1];
-    if (QFileInfo::exists(setPath) && !o->force) {
-        err << "norrel import: " << setPath << " exists; --force replaces it\n";
-        return 1;
-    }
-    QFile list(listPath);
-    if (!list.open(QIODevice::ReadOnly)) {
-        err << "norrel import: " << listPath << ": " << list.errorString() << '\n';
-        return 1;
-    }
-    const core::WordListRead read = core::readWordList(list.readAll());
-    if (!read.list) {
-        err << "norrel import: " << listPath << ": " << read.error->message << '\n';
-        return 1;
-    }
-    if (read.list->entries.empty()) {
-        err << "norrel import: " << listPath << ": no questions\n";
-        return 1;
-    }
-
-    core::SharedData d;
-    core::QuestionSet& set = d.set;
-    set.MonFile = setPath;
-    set.Taitoru = core::FieldValue::text(
-        core::withoutDoubleQuotes(o->title.isEmpty() ? QFileInfo(listPath).completeBaseName() : o->title));
-    set.Janru = core::FieldValue::text(core::withoutDoubleQuotes(o->genre));
-    core::putWordList(*read.list, o->seconds, set);
-    set.Zokusei = QStringLiteral("j24");
-    core::SetKindFromCode(set);
-    core::DeriveMatrix(set); // the grid the load will derive, unless one is given
-    if (o->rows != 0)
-        set.Zokusei = QStringLiteral("j%1%2").arg(o->rows).arg(o->columns);
-    const core::WriteResult written = core::SaveQuestionSet(d);
-    if (written.isFailed()) {
-        err << "norrel import: " << written.error()->message() << '\n';
-        return 1;
-    }
-    out << setPath << ": " << set.Nmax << " questions, code " << set.Zokusei << '\n';
-    if (read.list->quotesReplaced > 0)
-        out << "  " << read.list->quotesReplaced << " double quotes written as apostrophes\n";
-    return 0;
-}
-
-int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool japanese) {
+    const CommandTexts say{japanese};
     QStringList paths;
     bool force = false;
     bool unknownOption = false;
     for (const QString& a : args) {
+        if (a == u"--help" || a == u"-h") {
+            out << say(kExportUsageEnglish, kExportUsageJapanese);
+            return 0;
+        }
         if (a == u"--force")
             force = true;
         else if (a.startsWith(u'-'))
@@ -155,7 +60,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
             paths << a;
     }
     if (unknownOption || paths.isEmpty() || paths.size() > 2) {
-        err << kExportUsage;
+        err << say(kExportUsageEnglish, kExportUsageJapanese);
         return 2;
     }
     core::SharedData d;
@@ -168,6 +73,17 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
             err << "norrel export: " << m << '\n';
         return 1;
     }
+    if (d.set.GraphNum > 0 || d.set.Shu != u"j") {
+        err << "norrel export: "
+            << say(QStringLiteral("%1 is a graphic set: its answers are areas on figures, which a word list "
+                                  "cannot hold"),
+                   QStringLiteral(
+                       "%1 はグラフィック問題集です。解答が図形の上の領域なので、単語リストには書き出せ"
+                       "ません"))
+                   .arg(paths[0])
+            << '\n';
+        return 1;
+    }
     const QByteArray csv = core::writeWordList(d.set);
     if (paths.size() == 1) {
         out.flush();
@@ -177,7 +93,11 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     const QString& target = paths[1];
     if (QFileInfo::exists(target) && !force) {
-        err << "norrel export: " << target << " exists; --force replaces it\n";
+        err << "norrel export: "
+            << say(QStringLiteral("%1 exists; --force replaces it"),
+                   QStringLiteral("%1 はすでにあります。置き換えるには --force を付けてください"))
+                   .arg(target)
+            << '\n';
         return 1;
     }
     QSaveFile file(target);
@@ -185,7 +105,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "norrel export: " << target << ": " << file.errorString() << '\n';
         return 1;
     }
-    out << target << ": " << d.set.Nmax << " questions\n";
+    out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2 問")).arg(target).arg(d.set.Nmax)
+        << '\n';
     return 0;
 }
 
@@ -195,7 +116,8 @@ int runListCommand(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(2);
     const QString command = QCoreApplication::arguments().value(1);
-    return command == u"import" ? runImport(args, out, err) : runExport(args, out, err);
+    const bool japanese = prefersJapanese();
+    return command == u"import" ? runImport(args, out, err, japanese) : runExport(args, out, err, japanese);
 }
 
 } // namespace app

@@ -1,7 +1,8 @@
-// The text question editor's word lists: questions read from a CSV / TSV list and written to one.
+// The text question editor's word lists: questions read from a list and written to one as CSV.
 #include "screens/editor/TextEditorWindow.h"
 
 #include "core/WordList.h"
+#include "screens/editor/editing/ListImport.h"
 
 #include <QAction>
 #include <QFile>
@@ -25,23 +26,12 @@ bool hasQuestions(const core::QuestionSet& set) {
 } // namespace
 
 bool TextEditorWindow::importList(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, file.errorString()));
+    const std::optional<core::WordList> list = readListForEditor(path, dialogs_);
+    if (!list)
         return false;
-    }
-    const core::WordListRead read = core::readWordList(file.readAll());
-    if (!read.list) {
-        dialogs_.message(QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->message));
-        return false;
-    }
-    if (read.list->entries.empty()) {
-        dialogs_.message(QStringLiteral("単語リスト %1 に問題がありません").arg(path));
-        return false;
-    }
     if (hasQuestions(d.set) && !dialogs_.askYesNo(kReplaceQuestion))
         return false;
-    core::putWordList(*read.list, boxValue(Text7->text()), d.set);
+    core::putWordList(list->entries, boxValue(Text7->text()), d.set);
     list_.open();
     list_.flags().markContentChanged();
     showQuestion();
