@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <tuple>
 
 namespace core::wordlist {
 
@@ -31,12 +32,13 @@ template <typename Take> void forEachRow(QStringView text, QChar separator, int 
     Field field;
     bool quoted = false;
     bool started = false;
+    bool closed = false; // the field's closing quote has been read
     int line = firstLine;
     row.line = field.line = line;
     const auto endField = [&] {
         row.fields.push_back(std::move(field));
         field = Field{{}, line};
-        started = false;
+        started = closed = false;
     };
     const auto endRow = [&] {
         endField();
@@ -54,6 +56,7 @@ template <typename Take> void forEachRow(QStringView text, QChar separator, int 
                 ++i;
             } else if (c == u'"') {
                 quoted = false;
+                closed = true;
             } else if (lineBreak > 0) {
                 field.text += text.sliced(i, lineBreak);
                 i += lineBreak - 1;
@@ -70,6 +73,9 @@ template <typename Take> void forEachRow(QStringView text, QChar separator, int 
             ++line;
             endRow();
         } else {
+            if (closed || c == u'"')
+                ++row.strayQuotes;
+            closed = false;
             field.text += c;
             started = true;
         }
@@ -135,11 +141,14 @@ QChar chooseSeparator(QStringView text) {
     struct Score {
         QChar separator;
         qsizetype rowsWithTwoFields = 0;
+        qsizetype strayQuotes = 0;
         qsizetype blankStarts = 0;
+        auto rank() const { return std::tuple(-rowsWithTwoFields, strayQuotes, blankStarts); }
     };
     std::array<Score, 3> scores{{{QChar(u'\t')}, {QChar(u',')}, {QChar(u';')}}};
     for (Score& s : scores) {
         forEachRow(text, s.separator, 1, [&](const Row& row) {
+            s.strayQuotes += row.strayQuotes;
             if (row.fields.size() < 2)
                 return;
             ++s.rowsWithTwoFields;
@@ -150,8 +159,7 @@ QChar chooseSeparator(QStringView text) {
     }
     const Score* best = &scores[0];
     for (const Score& s : scores)
-        if (s.rowsWithTwoFields > best->rowsWithTwoFields ||
-            (s.rowsWithTwoFields == best->rowsWithTwoFields && s.blankStarts < best->blankStarts))
+        if (s.rank() < best->rank())
             best = &s;
     return best->separator;
 }

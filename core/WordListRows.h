@@ -31,6 +31,7 @@ struct Field {
 struct Row {
     std::vector<Field> fields;
     int line = 0;
+    int strayQuotes = 0; // quotes inside an unquoted field, or text after a closing quote
 };
 
 // The rows of the text, fields quoted by the CSV rules (a doubled quote inside quotes, separators
@@ -38,9 +39,10 @@ struct Row {
 std::vector<Row> splitRows(QStringView text, QChar separator, int firstLine);
 
 // The separator of a list that does not name one, chosen from all of its rows: the one of tab,
-// comma and semicolon that gives the most rows two fields or more; between equals, the one whose
-// fields start less often with a blank (text has "a, b" where a list has "a,b"), then in that
-// order.
+// comma and semicolon that gives the most rows two fields or more; between equals, the one that
+// leaves fewer quotes astray (a tab inside a quoted CSV field does not split it), then the one
+// whose fields start less often with a blank (text has "a, b" where a list has "a,b"), then in
+// that order.
 QChar chooseSeparator(QStringView text);
 
 } // namespace core::wordlist

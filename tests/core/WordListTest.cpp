@@ -112,6 +112,7 @@ TEST(WordListTest, ListsOfOtherProgramsReadAsTheirUsersMeant) {
          "\"two\nlines\"\tx, y\nc\td\n",
          {},
          {{"two\r\nlines", "x, y"}, {"c", "d"}}},
+        {"commas, with tabs inside quotes", "\"#\",\"a\tb\",12\n", {}, {{"#", "a\tb", 12}}},
         {"a named separator", "a,b;c\n", semicolon, {{"a,b", "c"}}},
         {"HTML on request", "<i>x</i>,a&nbsp;b &gt; c\n", html, {{"x", "a b > c"}}},
         {"HTML as text without it", "<i>x</i>,a < b\n", {}, {{"<i>x</i>", "a < b"}}},
