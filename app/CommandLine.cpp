@@ -9,17 +9,18 @@ namespace {
 const QString kUsageEnglish = QStringLiteral(
     "Usage: norrel [DIRECTORY | SET.mon]\n"
     "       norrel check [--member CODE] [--json] PATH...\n"
-    "       norrel import [--title T] [--genre G] [--seconds N] [--rows R --columns C] [--force]\n"
-    "                     LIST OUT.mon\n"
-    "       norrel export SET.mon [OUT]\n"
+    "       norrel import [--title T] [--genre G] [--seconds N] [--separator S] [--header] [--html]\n"
+    "                     [--replace] [--first N | --split] [--force] LIST OUT.mon\n"
+    "       norrel export [--force] SET.mon [OUT]\n"
     "       norrel --help | --version\n");
 
 const QString kUsageJapanese =
     QStringLiteral("使い方: norrel [ディレクトリ | 問題集.mon]\n"
                    "        norrel check [--member コード] [--json] パス...\n"
                    "        norrel import [--title タイトル] [--genre ジャンル] [--seconds 秒数]\n"
-                   "                      [--rows 行数 --columns 列数] [--force] 一覧 出力.mon\n"
-                   "        norrel export 問題集.mon [出力]\n"
+                   "                      [--separator 区切り] [--header] [--html] [--replace]\n"
+                   "                      [--first 問題数 | --split] [--force] 一覧 出力.mon\n"
+                   "        norrel export [--force] 問題集.mon [出力]\n"
                    "        norrel --help | --version\n");
 
 const QString kHelpEnglish = QStringLiteral(
@@ -35,8 +36,10 @@ const QString kHelpEnglish = QStringLiteral(
     "Commands:\n"
     "  check    load question sets as the game does and report every problem\n"
     "           (writes nothing)\n"
-    "  import   make a text question set from a CSV or TSV list of questions and answers\n"
-    "  export   write the questions, answers and seconds of a set as UTF-8 CSV\n"
+    "  import   make a text question set from a list of questions and answers (tab, comma or\n"
+    "           semicolon separated, as spreadsheets and flash-card programs write them)\n"
+    "  export   write the questions, answers and seconds of a text set as UTF-8 CSV\n"
+    "  norrel import --help and norrel export --help explain their options.\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help and exit\n"
@@ -58,8 +61,10 @@ const QString kHelpJapanese =
                    "コマンド:\n"
                    "  check    問題集をゲームと同じように読み込み、見つかった問題をすべて報告します\n"
                    "           （ファイルには何も書き込みません）\n"
-                   "  import   問題と答えの一覧（CSV または TSV）からテキストの問題集を作ります\n"
-                   "  export   問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
+                   "  import   問題と答えの一覧（タブ・コンマ・セミコロン区切り。表計算ソフトや単語カードの\n"
+                   "           ソフトが書き出すもの）からテキストの問題集を作ります\n"
+                   "  export   テキストの問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
+                   "  オプションは norrel import --help と norrel export --help で説明します。\n"
                    "\n"
                    "オプション:\n"
                    "  -h, --help   この説明を表示して終了します\n"

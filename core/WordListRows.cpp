@@ -143,7 +143,7 @@ QChar chooseSeparator(QStringView text) {
         qsizetype rowsWithTwoFields = 0;
         qsizetype strayQuotes = 0;
         qsizetype blankStarts = 0;
-        auto rank() const { return std::tuple(-rowsWithTwoFields, strayQuotes, blankStarts); }
+        auto rank() const { return std::tuple(strayQuotes, -rowsWithTwoFields, blankStarts); }
     };
     std::array<Score, 3> scores{{{QChar(u'\t')}, {QChar(u',')}, {QChar(u';')}}};
     for (Score& s : scores) {

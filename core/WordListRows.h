@@ -38,11 +38,11 @@ struct Row {
 // and line breaks inside quotes). Rows whose every field is blank are left out.
 std::vector<Row> splitRows(QStringView text, QChar separator, int firstLine);
 
-// The separator of a list that does not name one, chosen from all of its rows: the one of tab,
-// comma and semicolon that gives the most rows two fields or more; between equals, the one that
-// leaves fewer quotes astray (a tab inside a quoted CSV field does not split it), then the one
-// whose fields start less often with a blank (text has "a, b" where a list has "a,b"), then in
-// that order.
+// The separator of a list that does not name one, chosen from all of its rows among tab, comma and
+// semicolon: the one that leaves the fewest quotes astray (the wrong one splits quoted fields, so
+// their quotes no longer stand at a field's ends), then the one that gives the most rows two
+// fields or more, then the one whose fields start less often with a blank (text has "a, b" where
+// a list has "a,b"), then in that order.
 QChar chooseSeparator(QStringView text);
 
 } // namespace core::wordlist

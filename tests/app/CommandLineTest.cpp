@@ -86,7 +86,8 @@ TEST_F(CommandLineTest, HelpAndVersionEndAtOnceWhereverTheyStand) {
             << r.text.toStdString();
         EXPECT_TRUE(r.text.contains(QStringLiteral("\n  /home/u/.local/share/norrel\n")))
             << r.text.toStdString();
-        EXPECT_TRUE(r.text.contains(QStringLiteral("norrel export SET.mon [OUT]"))) << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains(QStringLiteral("norrel export [--force] SET.mon [OUT]")))
+            << r.text.toStdString();
     }
     const app::StartRequest version = parse({QStringLiteral("--version")});
     EXPECT_EQ(version.exitStatus, std::optional<int>(0));

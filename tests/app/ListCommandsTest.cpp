@@ -1,6 +1,7 @@
 // norrel import and norrel export on files in a temporary directory.
 #include "app/ListCommands.h"
 #include "app/CheckCommand.h"
+#include "app/CommandLine.h"
 #include "support/QStringPrinter.h"
 
 #include "core/QuestionSetFile.h"
@@ -195,6 +196,34 @@ TEST_F(ListCommandsTest, ExportRefusesAGraphicSet) {
     EXPECT_EQ(exportList({path("zukei.mon"), path("z.csv")}), 1);
     EXPECT_TRUE(errText.contains(u"is a graphic set")) << errText.toStdString();
     EXPECT_FALSE(QFile::exists(path("z.csv")));
+}
+
+// Every option the commands take is in their --help, in both languages, in the program's help and in
+// the manual page.
+TEST_F(ListCommandsTest, EveryOptionIsDocumented) {
+    QFile manual(QStringLiteral(NORREL_FIXTURES "/../../data/norrel.1"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    const auto helpOf = [](bool japanese) {
+        QString text;
+        QTextStream out(&text), err(&text);
+        app::runImport({"--help"}, out, err, japanese);
+        app::runExport({"--help"}, out, err, japanese);
+        out.flush();
+        return text + app::parseStartArguments({"norrel", "--help"}, japanese, {}).text;
+    };
+    const QString english = helpOf(false);
+    const QString japanese = helpOf(true);
+    const QStringList options = {"--title", "--genre",   "--seconds", "--separator", "--header",
+                                 "--html",  "--replace", "--first",   "--split",     "--force"};
+    for (const QString& option : options) {
+        EXPECT_TRUE(english.contains(option) && japanese.contains(option)) << option.toStdString();
+        EXPECT_TRUE(page.contains(QString(option).replace(u'-', QStringLiteral("\\-"))))
+            << option.toStdString();
+    }
+    for (const QString& help : {english, japanese})
+        EXPECT_EQ(help.count(QStringLiteral("export [--force]")), 2) << help.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral(".B norrel export\n.RB [ \\-\\-force ]")));
 }
 
 } // namespace

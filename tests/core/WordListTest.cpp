@@ -113,6 +113,10 @@ TEST(WordListTest, ListsOfOtherProgramsReadAsTheirUsersMeant) {
          {},
          {{"two\r\nlines", "x, y"}, {"c", "d"}}},
         {"commas, with tabs inside quotes", "\"#\",\"a\tb\",12\n", {}, {{"#", "a\tb", 12}}},
+        {"commas, with semicolons and a line break inside quotes",
+         "\"a\",\"b;1\r\nc;d\",12\n",
+         {},
+         {{"a", "b;1\r\nc;d", 12}}},
         {"a named separator", "a,b;c\n", semicolon, {{"a,b", "c"}}},
         {"HTML on request", "<i>x</i>,a&nbsp;b &gt; c\n", html, {{"x", "a b > c"}}},
         {"HTML as text without it", "<i>x</i>,a < b\n", {}, {{"<i>x</i>", "a < b"}}},
@@ -180,8 +184,9 @@ TEST(WordListTest, RefusalsNameTheirPlace) {
         EXPECT_EQ(p.line, c.line);
         EXPECT_EQ(p.column, c.column);
         EXPECT_EQ(p.position, c.position);
-        if (c.number != 0)
+        if (c.number != 0) {
             EXPECT_EQ(p.number, c.number);
+        }
     }
 }
 
