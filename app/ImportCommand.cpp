@@ -214,7 +214,7 @@ void reportProblems(const core::WordListRead& read, const ImportOptions& o, cons
         err << prefix << core::describe(p, say.japanese) << '\n';
     if (read.problemsLeftOut > 0)
         err << prefix
-            << say(QStringLiteral("and %1 more"), QStringLiteral("ほかに %1 か所")).arg(read.problemsLeftOut)
+            << say(QStringLiteral("and %1 more"), QStringLiteral("ほかに%1か所")).arg(read.problemsLeftOut)
             << '\n';
     const bool lookAlikes = std::any_of(read.problems.begin(), read.problems.end(),
                                         [](const core::WordListProblem& p) { return p.hasLookAlike; });
@@ -226,7 +226,7 @@ void reportProblems(const core::WordListRead& read, const ImportOptions& o, cons
     if (!read.list.headerRow.isEmpty())
         err << prefix
             << say(QStringLiteral("line %1 looks like a row of column names; --header skips it"),
-                   QStringLiteral("%1 行目は列の見出しのようです。--header で読み飛ばせます"))
+                   QStringLiteral("%1行目は列の見出しのようです。--header で読み飛ばせます"))
                    .arg(read.list.headerLine)
             << '\n';
 }
@@ -267,9 +267,8 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
         err << "norrel import: " << listPath << ": "
             << say(QStringLiteral("%1 questions; a set holds at most 300: --first 300 takes the first 300, "
                                   "--split makes %2 sets"),
-                   QStringLiteral(
-                       "%1 問あります。問題集に入るのは 300 問までです。--first 300 で最初の 300 問を、"
-                       "--split で %2 個の問題集を作ります"))
+                   QStringLiteral("%1問あります。問題集に入るのは300問までです。--first 300 で最初の300問を、"
+                                  "--split で%2個の問題集を作ります"))
                    .arg(entries.size())
                    .arg(sets)
             << '\n';
@@ -291,30 +290,29 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
     for (const PlannedSet& s : sets) {
         if (!writeSet(s, o, err))
             return 1;
-        out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2 問"))
+        out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2問"))
                    .arg(s.path)
                    .arg(s.entries.size())
             << '\n';
     }
     if (read.list.rows > int(entries.size()))
-        out << say(QStringLiteral("  the first %1 of %2 questions"),
-                   QStringLiteral("  %2 問のうち最初の %1 問"))
+        out << say(QStringLiteral("  the first %1 of %2 questions"), QStringLiteral("  %2問のうち最初の%1問"))
                    .arg(entries.size())
                    .arg(read.list.rows)
             << '\n';
     if (read.list.quotesReplaced > 0)
         out << say(QStringLiteral("  %1 double quotes written as apostrophes"),
-                   QStringLiteral("  半角の二重引用符 %1 個をアポストロフィにしました"))
+                   QStringLiteral("  半角の二重引用符%1個をアポストロフィにしました"))
                    .arg(read.list.quotesReplaced)
             << '\n';
     if (read.list.lookAlikesReplaced > 0)
         out << say(QStringLiteral("  %1 characters written as their look-alikes"),
-                   QStringLiteral("  %1 文字を似た文字で書きました"))
+                   QStringLiteral("  %1文字を似た文字で書きました"))
                    .arg(read.list.lookAlikesReplaced)
             << '\n';
     if (!read.list.headerRow.isEmpty())
         out << say(QStringLiteral("  line %1 looks like a row of column names (%2); --header skips it"),
-                   QStringLiteral("  %1 行目は列の見出しのようです（%2）。--header で読み飛ばせます"))
+                   QStringLiteral("  %1行目は列の見出しのようです（%2）。--header で読み飛ばせます"))
                    .arg(read.list.headerLine)
                    .arg(read.list.headerRow.join(QStringLiteral(", ")))
             << '\n';

@@ -105,7 +105,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
         err << "norrel export: " << target << ": " << file.errorString() << '\n';
         return 1;
     }
-    out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2 問")).arg(target).arg(d.set.Nmax)
+    out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2問")).arg(target).arg(d.set.Nmax)
         << '\n';
     return 0;
 }

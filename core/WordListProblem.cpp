@@ -9,11 +9,11 @@ namespace {
 // "line 3, column 2, character 5" and its Japanese form: the place the problem names.
 QString placeOf(const WordListProblem& p, bool japanese) {
     if (japanese) {
-        QString place = QStringLiteral("%1 行目").arg(p.line);
+        QString place = QStringLiteral("%1行目").arg(p.line);
         if (p.column > 0)
-            place += QStringLiteral(" %1 列目").arg(p.column);
+            place += QStringLiteral(" %1列目").arg(p.column);
         if (p.position > 0)
-            place += QStringLiteral(" %1 文字目").arg(p.position);
+            place += QStringLiteral(" %1文字目").arg(p.position);
         return place;
     }
     QString place = QStringLiteral("line %1").arg(p.line);
@@ -85,7 +85,7 @@ QString whatJapanese(const WordListProblem& p) {
     case Kind::FileUnreadable:
         return QStringLiteral("普通のファイルでないか、読む権限がありません");
     case Kind::TooLarge:
-        return QStringLiteral("%1 バイトあります。単語リストは %2 MiB までです")
+        return QStringLiteral("%1バイトあります。単語リストは %2 MiB までです")
             .arg(p.number)
             .arg(kMaxWordListBytes / (1024 * 1024));
     case Kind::NulByte:
@@ -96,10 +96,10 @@ QString whatJapanese(const WordListProblem& p) {
                                : QStringLiteral("バイト 0x%1 は UTF-8 でも Shift-JIS でもありません")
                                      .arg(hex(p.number, 2));
     case Kind::Unencodable:
-        return QStringLiteral("%1 は Shift-JIS で書けません").arg(characterName(p.character)) +
+        return QStringLiteral("%1は Shift-JIS で書けません").arg(characterName(p.character)) +
                lookAlikeNote(p, true);
     case Kind::TooLong:
-        return QStringLiteral("Shift-JIS で %1 バイトあります。問題文と解答は %2 バイトまでです")
+        return QStringLiteral("Shift-JIS で%1バイトあります。問題文と解答は%2バイトまでです")
             .arg(p.number)
             .arg(kMaxTextBytes);
     case Kind::NoAnswer:
@@ -109,7 +109,7 @@ QString whatJapanese(const WordListProblem& p) {
     case Kind::EmptyAnswer:
         return QStringLiteral("解答が空です");
     case Kind::BadSeconds:
-        return QStringLiteral("秒数「%1」は 1 から 999 までの数ではありません").arg(p.text);
+        return QStringLiteral("秒数「%1」は1から999までの数ではありません").arg(p.text);
     case Kind::BadSeparator:
         return QStringLiteral("区切り文字「%1」はタブ・コンマ・セミコロンのどれでもありません").arg(p.text);
     }

@@ -157,7 +157,7 @@ TEST_F(ListCommandsTest, EveryCharacterThatCannotBeWrittenIsListedInOneRun) {
 
     errText.clear();
     EXPECT_EQ(import({list, path("a.mon")}, true), 1);
-    EXPECT_TRUE(errText.contains(u"1 行目 1 列目 4 文字目: U+00E9 「é」 は Shift-JIS で書けません"))
+    EXPECT_TRUE(errText.contains(u"1行目 1列目 4文字目: U+00E9 「é」は Shift-JIS で書けません"))
         << errText.toStdString();
 }
 

@@ -214,7 +214,7 @@ TEST(WordListTest, EveryCharacterShiftJisCannotHoldIsListedAtOnce) {
     EXPECT_FALSE(read.onlyLookAlikes());
     EXPECT_EQ(
         describe(read.problems[0], true),
-        u"1 行目 1 列目 4 文字目: U+00E9 「é」 は Shift-JIS で書けません（似た文字「e」に置き換えられます）");
+        u"1行目 1列目 4文字目: U+00E9 「é」は Shift-JIS で書けません（似た文字「e」に置き換えられます）");
 
     WordListOptions replace;
     replace.replaceLookAlikes = true;

@@ -17,7 +17,7 @@ QString placesOf(const core::WordListRead& read) {
     const int more =
         int(read.problems.size() - std::min(read.problems.size(), kPlacesShown)) + read.problemsLeftOut;
     if (more > 0)
-        lines << QStringLiteral("ほかに %1 か所").arg(more);
+        lines << QStringLiteral("ほかに%1か所").arg(more);
     return lines.join(u'\n');
 }
 
@@ -39,7 +39,7 @@ std::optional<core::WordList> readListForEditor(const QString& path, core::Dialo
     core::WordListRead read = core::readWordList(file.bytes, options);
     if (!read.list.headerRow.isEmpty()) {
         options.skipFirstRow =
-            dialogs.askYesNo(QStringLiteral("単語リスト %1 の %2 行目「%3」は列の見出しのようです。"
+            dialogs.askYesNo(QStringLiteral("単語リスト %1 の%2行目「%3」は列の見出しのようです。"
                                             "この行を問題にせずに読み飛ばしますか。")
                                  .arg(name)
                                  .arg(read.list.headerLine)
@@ -47,19 +47,18 @@ std::optional<core::WordList> readListForEditor(const QString& path, core::Dialo
         read = core::readWordList(file.bytes, options);
     }
     if (read.list.rows > core::kMaxQuestions) {
-        if (!dialogs.askYesNo(
-                QStringLiteral("単語リスト %1 には %2 問あります。問題集に入るのは %3 問までです。"
-                               "最初の %3 問を読み込みますか。")
-                    .arg(name)
-                    .arg(read.list.rows)
-                    .arg(core::kMaxQuestions)))
+        if (!dialogs.askYesNo(QStringLiteral("単語リスト %1 には%2問あります。問題集に入るのは%3問までです。"
+                                             "最初の%3問を読み込みますか。")
+                                  .arg(name)
+                                  .arg(read.list.rows)
+                                  .arg(core::kMaxQuestions)))
             return std::nullopt;
         options.first = core::kMaxQuestions;
         read = core::readWordList(file.bytes, options);
     }
     if (read.onlyLookAlikes()) {
         if (!dialogs.askYesNo(
-                QStringLiteral("単語リスト %1 には Shift-JIS で書けない文字が %2 か所あります。\n%3\n"
+                QStringLiteral("単語リスト %1 には Shift-JIS で書けない文字が%2か所あります。\n%3\n"
                                "似た文字に置き換えて読み込みますか。")
                     .arg(name)
                     .arg(placeCount(read))
@@ -69,7 +68,7 @@ std::optional<core::WordList> readListForEditor(const QString& path, core::Dialo
         read = core::readWordList(file.bytes, options);
     }
     if (!read.ok()) {
-        dialogs.message(QStringLiteral("単語リスト %1 は読み込めません（%2 か所）。\n%3")
+        dialogs.message(QStringLiteral("単語リスト %1 は読み込めません（%2か所）。\n%3")
                             .arg(name)
                             .arg(placeCount(read))
                             .arg(placesOf(read)));

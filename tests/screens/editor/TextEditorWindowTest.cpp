@@ -408,7 +408,7 @@ TEST_F(TextEditorWindowTest, WordListsReplaceTheQuestionsAndAreWrittenBack) {
     f.write("犬,dog😀\n");
     f.close();
     EXPECT_FALSE(editor->importList(list));
-    EXPECT_TRUE(dialogs.messages.last().contains(u"1 行目 2 列目 4 文字目: U+1F600"))
+    EXPECT_TRUE(dialogs.messages.last().contains(u"1行目 2列目 4文字目: U+1F600"))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(d.set.Nmax, 2);
 }

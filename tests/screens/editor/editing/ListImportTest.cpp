@@ -37,8 +37,8 @@ TEST_F(ListImportTest, AFirstRowOfColumnNamesIsSkippedOnYesAndKeptOnNo) {
     ASSERT_TRUE(skipped);
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(dialogs.questions[0],
-              u"単語リスト list.csv の 1 "
-              u"行目「English」「日本語」は列の見出しのようです。この行を問題にせずに読み飛ばしますか。");
+              u"単語リスト list.csv "
+              u"の1行目「English」「日本語」は列の見出しのようです。この行を問題にせずに読み飛ばしますか。");
     ASSERT_EQ(skipped->entries.size(), 1u);
     EXPECT_EQ(skipped->entries[0].question, u"dog");
 
@@ -49,7 +49,7 @@ TEST_F(ListImportTest, AFirstRowOfColumnNamesIsSkippedOnYesAndKeptOnNo) {
     // A header row whose seconds column holds a name reads once it is skipped.
     EXPECT_TRUE(read("問題,答え,秒\n犬,dog,10\n", {true}));
     EXPECT_FALSE(read("問題,答え,秒\n犬,dog,10\n", {false}));
-    EXPECT_TRUE(dialogs.messages.last().contains(u"1 行目: 秒数「秒」は 1 から 999 までの数ではありません"))
+    EXPECT_TRUE(dialogs.messages.last().contains(u"1行目: 秒数「秒」は1から999までの数ではありません"))
         << dialogs.messages.last().toStdString();
 }
 
@@ -60,7 +60,7 @@ TEST_F(ListImportTest, ALongListOffersItsFirst300) {
     const auto first = read(bytes, {true});
     ASSERT_TRUE(first);
     EXPECT_EQ(first->entries.size(), 300u);
-    EXPECT_TRUE(dialogs.questions[0].contains(u"320 問あります")) << dialogs.questions[0].toStdString();
+    EXPECT_TRUE(dialogs.questions[0].contains(u"320問あります")) << dialogs.questions[0].toStdString();
     EXPECT_FALSE(read(bytes, {false}));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "declined, not refused";
 }
@@ -70,7 +70,7 @@ TEST_F(ListImportTest, LookAlikesAreOfferedOnlyWhenEveryCharacterHasOne) {
     ASSERT_TRUE(replaced);
     EXPECT_EQ(replaced->entries[0].question, u"cafe");
     EXPECT_EQ(replaced->entries[0].answer, u"uber");
-    EXPECT_TRUE(dialogs.questions[0].contains(u"1 行目 1 列目 4 文字目: U+00E9 「é」"))
+    EXPECT_TRUE(dialogs.questions[0].contains(u"1行目 1列目 4文字目: U+00E9 「é」"))
         << dialogs.questions[0].toStdString();
 
     EXPECT_FALSE(read("café,笑顔😀\n", {true}));
@@ -78,9 +78,9 @@ TEST_F(ListImportTest, LookAlikesAreOfferedOnlyWhenEveryCharacterHasOne) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(
         dialogs.messages[0],
-        u"単語リスト list.csv は読み込めません（2 か所）。\n"
-        u"1 行目 1 列目 4 文字目: U+00E9 「é」 は Shift-JIS で書けません（似た文字「e」に置き換えられます）\n"
-        u"1 行目 2 列目 3 文字目: U+1F600 「😀」 は Shift-JIS で書けません");
+        u"単語リスト list.csv は読み込めません（2か所）。\n"
+        u"1行目 1列目 4文字目: U+00E9 「é」は Shift-JIS で書けません（似た文字「e」に置き換えられます）\n"
+        u"1行目 2列目 3文字目: U+1F600 「😀」は Shift-JIS で書けません");
 }
 
 } // namespace
