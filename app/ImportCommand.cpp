@@ -69,16 +69,6 @@ std::optional<int> numberIn(const QString& text, int lowest, int highest) {
     return n;
 }
 
-std::optional<QChar> separatorNamed(const QString& name) {
-    if (name == u"tab" || name == u"\t")
-        return QChar(u'\t');
-    if (name == u"comma" || name == u",")
-        return QChar(u',');
-    if (name == u"semicolon" || name == u";")
-        return QChar(u';');
-    return std::nullopt;
-}
-
 // The options, or what is wrong with them.
 struct ParsedImport {
     ImportOptions options;
@@ -111,7 +101,7 @@ ParsedImport parseImport(const QStringList& args, const CommandTexts& say) {
                                  QStringLiteral("--seconds は 1〜999 です")));
             o.seconds = qint16(*n);
         } else if (a == u"--separator") {
-            const auto separator = separatorNamed(args[i]);
+            const auto separator = core::wordListSeparatorNamed(args[i]);
             if (!separator)
                 return wrong(say(QStringLiteral("--separator takes tab, comma or semicolon"),
                                  QStringLiteral("--separator は tab、comma、semicolon のどれかです")));

@@ -266,6 +266,17 @@ WordListRead readWordList(const QByteArray& bytes, const WordListOptions& option
     return read;
 }
 
+std::optional<QChar> wordListSeparatorNamed(const QString& name) {
+    const QString lower = name.trimmed().toLower();
+    if (lower == u"tab" || name == u"\t")
+        return QChar(u'\t');
+    if (lower == u"comma" || lower == u",")
+        return QChar(u',');
+    if (lower == u"semicolon" || lower == u";")
+        return QChar(u';');
+    return std::nullopt;
+}
+
 WordListFile readWordListFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > kMaxWordListBytes)

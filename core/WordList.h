@@ -73,6 +73,10 @@ struct WordListRead {
 // when any row holds a number there; columns named by "NAME column:N" header lines are skipped.
 WordListRead readWordList(const QByteArray& bytes, const WordListOptions& options = {});
 
+// The separator a list or an option names: tab, comma or semicolon in any letter case, or the
+// character itself; none for anything else.
+std::optional<QChar> wordListSeparatorNamed(const QString& name);
+
 // The bytes of a list file: a regular file (a FIFO or a device is refused unopened, so nothing
 // blocks) of at most kMaxWordListBytes, refused by its size before it is read.
 struct WordListFile {

@@ -1,5 +1,7 @@
 #include "WordListRows.h"
 
+#include "WordList.h"
+
 #include <QRegularExpression>
 #include <array>
 #include <tuple>
@@ -84,17 +86,6 @@ template <typename Take> void forEachRow(QStringView text, QChar separator, int 
         endRow();
 }
 
-std::optional<QChar> separatorNamed(const QString& value) {
-    const QString name = value.trimmed().toLower();
-    if (name == u"tab" || value == u"\t")
-        return QChar(u'\t');
-    if (name == u"comma" || name == u",")
-        return QChar(u',');
-    if (name == u"semicolon" || name == u";")
-        return QChar(u';');
-    return std::nullopt;
-}
-
 } // namespace
 
 ListHeader readHeader(QStringView text) {
@@ -112,7 +103,7 @@ ListHeader readHeader(QStringView text) {
         const QString key = match.captured(1).trimmed().toLower();
         const QString value = match.captured(2);
         if (key == u"separator") {
-            const std::optional<QChar> separator = separatorNamed(value);
+            const std::optional<QChar> separator = wordListSeparatorNamed(value);
             if (!separator && !header.problem)
                 header.problem = WordListProblem::at(WordListProblem::Kind::BadSeparator, header.dataLine)
                                      .withText(value.trimmed());

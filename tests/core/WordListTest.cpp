@@ -124,6 +124,7 @@ TEST(WordListTest, ListsOfOtherProgramsReadAsTheirUsersMeant) {
          "dog,犬,an animal\ncat,猫,\n",
          {},
          {{"dog", "犬"}, {"cat", "猫"}}},
+        {"a separator named by its character", "#separator:\t\na,b\tc\n", {}, {{"a,b", "c"}}},
         {"unknown header lines are skipped", "#deck:英語\n#notetype:Basic\ndog\t犬\n", {}, {{"dog", "犬"}}},
     };
     for (const Case& c : cases) {
