@@ -8,6 +8,7 @@
 #include "WordListTexts.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 
@@ -240,8 +241,10 @@ WordListRead readWordList(const QByteArray& bytes, const WordListOptions& option
     });
     const bool html = options.html || header.html;
     for (std::size_t k = 0; k < taken; ++k) {
-        const Row& row = rows[k];
+        Row& row = rows[k];
         const std::vector<const Field*> fields = columns.of(row);
+        // The row's texts go once taken, so a long list is not held twice.
+        const auto release = qScopeGuard([&] { row.fields = {}; });
         if (fields.size() < 2) {
             checker.add(WordListProblem::at(Kind::NoAnswer, row.line));
             continue;
