@@ -1,5 +1,6 @@
 #include "LoadTrap.h"
 
+#include "ErrorTexts.h"
 #include "PersonalFile.h"
 
 namespace core {
@@ -15,10 +16,8 @@ bool LoadTrap::goOn(ErrorNumber e) {
     case ErrorNumber::FileNotFound:
         return m_reading == Reading::QuestionSet ? questionSetMissing() : personalFileMissing();
     case ErrorNumber::DeviceUnavailable:
-        show(QStringLiteral("エラー 68: ") + QStringLiteral(": ドライブの準備ができていません."));
-        return true;
     case ErrorNumber::PathNotFound:
-        show(QStringLiteral("エラー 76: パスが見つかりません."));
+        show(deviceErrorText(e));
         return true;
     default:
         show(QStringLiteral("エラー %1 が発生しました｡  *.monファイルが潰れている可能性があります｡"

@@ -1,5 +1,6 @@
 #include "PassCode.h"
 
+#include "ErrorTexts.h"
 #include "Cp932.h"
 #include "FileAccess.h"
 #include "RecordFile.h"
@@ -104,11 +105,8 @@ private:
             createEmptyFile();
             return;
         case ErrorNumber::DeviceUnavailable:
-            m_dialogs.message(QStringLiteral("エラー 68: ") +
-                              QStringLiteral(": ドライブの準備ができていません."));
-            return;
         case ErrorNumber::PathNotFound:
-            m_dialogs.message(QStringLiteral("エラー 76: パスが見つかりません."));
+            m_dialogs.message(deviceErrorText(e));
             return;
         default:
             m_dialogs.message(

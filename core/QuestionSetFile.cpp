@@ -119,7 +119,11 @@ void DeriveMatrix(QuestionSet& set) {
         set.Tate = 8;
         set.Yoko = 1;
     }
-    set.Zokusei = set.Shu + NumText(set.Tate).right(1) + NumText(set.Yoko).right(1);
+    set.Zokusei = MatrixCode(set.Shu.front(), set.Tate, set.Yoko);
+}
+
+QString MatrixCode(QChar kind, qint16 rows, qint16 columns) {
+    return kind + NumText(rows).right(1) + NumText(columns).right(1);
 }
 
 QuestionSetHeader ReadQuestionSetHeader(const QString& path) {

@@ -24,6 +24,10 @@ void SetKindFromCode(QuestionSet& set);
 // Rows and columns of the answer grid from the longest answer; rewrites Zokusei.
 void DeriveMatrix(QuestionSet& set);
 
+// The matrix code of a set: its kind letter, then the last digit of the rows and of the columns
+// ("j42" for four rows of two).
+QString MatrixCode(QChar kind, qint16 rows, qint16 columns);
+
 // Splits a question text into Zbun, Zfile, Zpcd. With showFigure = -1 it asks showFigureWindow
 // to show the figure (hideFigureWindow is asked when the text has no figure).
 struct FigureWindowHooks {

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "ErrorTexts.h"
 #include "ReadStatement.h"
 #include "RecordFile.h"
 
@@ -105,11 +106,8 @@ private:
     void say(ErrorNumber e) {
         switch (e) {
         case ErrorNumber::DeviceUnavailable:
-            m_dialogs.message(QStringLiteral("エラー 68: ") +
-                              QStringLiteral(": ドライブの準備ができていません."));
-            return;
         case ErrorNumber::PathNotFound:
-            m_dialogs.message(QStringLiteral("エラー 76: パスが見つかりません."));
+            m_dialogs.message(deviceErrorText(e));
             return;
         default:
             m_dialogs.message(QStringLiteral("エラー %1 が発生しました.").arg(number(e)));

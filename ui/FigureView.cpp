@@ -1,6 +1,7 @@
 #include "ui/FigureView.h"
 
 #include "core/Arithmetic.h"
+#include "core/MaskKinds.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
@@ -15,28 +16,6 @@
 namespace ui {
 
 namespace {
-
-struct MarkerLook {
-    bool opaque;
-    QColor background;
-    bool bordered;
-    bool numbered;
-    QColor number;
-};
-
-// Kinds 2..8 of an answer area, in that order.
-const std::array<MarkerLook, 7>& markerLooks() {
-    static const std::array<MarkerLook, 7> looks{{
-        {true, vbColor(0x0000FF), true, true, Qt::black},
-        {true, vbColor(0x00FF00), true, true, Qt::black},
-        {true, vbColor(0xFF0000), true, true, Qt::white},
-        {true, vbColor(0x00FFFF), false, false, Qt::black},
-        {true, vbColor(0xFFFF00), false, false, Qt::black},
-        {false, Qt::transparent, true, true, vbColor(0x0000FF)},
-        {false, Qt::transparent, true, false, Qt::black},
-    }};
-    return looks;
-}
 
 constexpr double kTransparentNumberPoints = 9.75;
 
@@ -183,15 +162,15 @@ void FigureView::showMarker(const core::FigureArea& area) {
     const int number = area.labelNumber();
     if (area.kind() < 2 || area.kind() > 8 || number < 1 || number > kMarkerCount)
         return;
-    const MarkerLook& look = markerLooks()[std::size_t(area.kind() - 2)];
+    const core::MaskKindLook& look = core::maskKindLook(area.kind());
     QLabel* label = markers_[std::size_t(number - 1)];
     const QRect rect = areaRect(area);
     label->setGeometry(rect);
     label->setFrameShape(look.bordered ? QFrame::Box : QFrame::NoFrame);
     label->setAutoFillBackground(look.opaque);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, look.background);
-    palette.setColor(QPalette::WindowText, look.number);
+    palette.setColor(QPalette::Window, look.opaque ? vbColor(look.colour) : QColor(Qt::transparent));
+    palette.setColor(QPalette::WindowText, vbColor(look.numberColour));
     label->setPalette(palette);
     label->setText(look.numbered ? QString::number(number) : QString());
     QFont font = label->font();

@@ -4,6 +4,7 @@
 #include "ui/WindowLook.h"
 
 #include "core/FigureAreas.h"
+#include "core/MaskKinds.h"
 #include "ui/ControlColours.h"
 #include "ui/FigureView.h"
 #include "ui/Fonts.h"
@@ -35,13 +36,9 @@ QLabel* clickableLabel(QWidget* parent, const QString& name, const QString& text
 // The selector of mask kind k + 2 looks like the mask it draws: its colour, and a number where
 // the mask shows one.
 void dressSelector(QLabel* selector, int kind) {
-    static constexpr std::array<quint32, 7> back = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF,
-                                                    0xFFFF00, 0xFFFFFF, 0xFFFFFF};
-    static constexpr std::array<quint32, 7> number = {0x000000, 0x000000, 0xFFFFFF, 0, 0, 0x0000FF, 0};
-    const std::size_t k = std::size_t(kind - 2);
-    const bool numbered = kind <= 4 || kind == 7;
-    selector->setText(numbered ? QStringLiteral("1") : QString());
-    ui::setColours(selector, ui::vbColor(back[k]), ui::vbColor(number[k]));
+    const core::MaskKindLook& look = core::maskKindLook(kind);
+    selector->setText(look.numbered ? QStringLiteral("1") : QString());
+    ui::setColours(selector, ui::vbColor(look.colour), ui::vbColor(look.numberColour));
 }
 
 } // namespace

@@ -10,12 +10,12 @@
 
 #include "core/Arithmetic.h"
 #include "core/FigureList.h"
+#include "core/QuestionSetFile.h"
 #include "ui/FigureView.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,7 +30,6 @@ const QString kUnifyQuestion =
     QStringLiteral("すべての問題の個別秒（持秒）を、均一秒にします。よろしいですか。？");
 const QString kShuffled = QStringLiteral("ｼｬﾌﾙ出題");
 const QString kInCreationOrder = QStringLiteral("作成順出題");
-const QString kMinimisedCaption = QStringLiteral("ｸﾞﾗﾌｨｯｸ問題編集");
 
 // The window size presets, in twips.
 constexpr double kPresetWidth = 9600;
@@ -225,20 +224,6 @@ void GraphicEditorWindow::setHelpCaption(const QString& text) {
     setWindowTitle(text);
 }
 
-bool GraphicEditorWindow::leaveForFileSelection() {
-    if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
-        return false;
-    d.set.Zokusei =
-        QStringLiteral("g") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
-    d.record.Hyojibyo = 0;
-    d.set.MonFile = handedOver_;
-    d.settings.Ichi[2] = editorboxes::outerPlacement(*this);
-    leaving_ = true;
-    hide();
-    emit backToFileSelection();
-    return true;
-}
-
 bool GraphicEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
@@ -262,20 +247,6 @@ bool GraphicEditorWindow::eventFilter(QObject* watched, QEvent* event) {
             cancelFigure();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void GraphicEditorWindow::closeEvent(QCloseEvent* event) {
-    // Closed by the frame: as "ﾌｧｲﾙ選択", and kept open when the user wants to stay.
-    if (leaving_ || leaveForFileSelection())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void GraphicEditorWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
-        setWindowTitle(kMinimisedCaption);
-    QMainWindow::changeEvent(event);
 }
 
 void GraphicEditorWindow::resizeEvent(QResizeEvent* event) {

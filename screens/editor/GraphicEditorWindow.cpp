@@ -41,9 +41,9 @@ constexpr double kScrollBarTwips = 375;
 } // namespace
 
 GraphicEditorWindow::GraphicEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), d(data), dialogs_(dialogs),
-      list_(data.set, dialogs, TimeValueCoding::FigureAndSeconds), figures_(data.set),
-      areas_(data.set, dialogs, QStringLiteral("解答データ無し")) {
+    : EditorWindow(data, dialogs, TimeValueCoding::FigureAndSeconds,
+                   {u'g', 2, QStringLiteral("ｸﾞﾗﾌｨｯｸ問題編集"), std::nullopt}, parent),
+      figures_(data.set), areas_(data.set, dialogs, QStringLiteral("解答データ無し")) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("グラフィック編集画面"));
     buildControls();
@@ -184,11 +184,6 @@ void GraphicEditorWindow::buildMenu() {
     sizePresets = {item("awase400", QStringLiteral("400")), item("awase480", QStringLiteral("480")),
                    item("awaseW", QStringLiteral("W")), item("awaseH", QStringLiteral("H")),
                    item("awaseWH", QStringLiteral("WH"))};
-}
-
-void GraphicEditorWindow::watch(QWidget* control) {
-    control->installEventFilter(this);
-    control->setMouseTracking(true);
 }
 
 void GraphicEditorWindow::load() {

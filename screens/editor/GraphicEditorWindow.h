@@ -1,8 +1,8 @@
 #pragma once
 
+#include "screens/editor/EditorWindow.h"
 #include "screens/editor/editing/DeclaredFigures.h"
 #include "screens/editor/editing/FigureAreaModel.h"
-#include "screens/editor/editing/QuestionList.h"
 
 #include "core/Dialogs.h"
 #include "core/SharedData.h"
@@ -38,7 +38,7 @@ class RecordPreparation;
 // Object names are the control names: Frame1 (the figure view with Picture1, HScroll1, VScroll1,
 // Label13_0..8), Frame2, Text1..Text12, Label1..Label17, Label12_0..6, Command1..Command14, File1;
 // the menu's actions g3, cut, copy, apend, awase400, awase480, awaseW, awaseH, awaseWH.
-class GraphicEditorWindow : public QMainWindow {
+class GraphicEditorWindow : public EditorWindow {
     Q_OBJECT
 
 public:
@@ -46,22 +46,11 @@ public:
     GraphicEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent = nullptr);
     ~GraphicEditorWindow() override;
 
-    const QuestionList& list() const { return list_; }
     const FigureAreaModel& areaEditor() const { return areas_; }
     int shownFigure() const { return zno_; }
 
-    // Leaving for the home screen, asking first when question content is not recorded. False
-    // when the user chose to stay.
-    bool leaveForFileSelection();
-
-signals:
-    // The window is hidden and the home screen may show again (it reloads the set).
-    void backToFileSelection();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -71,7 +60,6 @@ private:
     void buildCommandButtons(QWidget* panel);
     void buildFigureControls(QWidget* panel);
     void buildMenu();
-    void watch(QWidget* control);
     void load();
     void layOut();
 
@@ -101,16 +89,10 @@ private:
     void cancelFigure();
     void storeAreas(const QString& areaString);
 
-    core::SharedData& d;
-    core::Dialogs& dialogs_;
-    QuestionList list_;
     DeclaredFigures figures_;
     FigureAreaModel areas_;
-    QString handedOver_; // the set's file as the home window handed it over, which it reloads
     int zno_ = 0;
     int loadedFigure_ = -1;
-    bool filling_ = false; // the boxes are being filled by the program, not typed into
-    bool leaving_ = false;
 
     QWidget* Frame2 = nullptr;
     ui::FigureView* Frame1 = nullptr;

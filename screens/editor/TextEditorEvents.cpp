@@ -8,6 +8,7 @@
 #include "ui/WindowLook.h"
 
 #include "core/Arithmetic.h"
+#include "core/QuestionSetFile.h"
 #include "core/RecordWriter.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -312,23 +312,6 @@ QString TextEditorWindow::modeName() const {
     }
 }
 
-bool TextEditorWindow::leaveForFileSelection() {
-    if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
-        return false;
-    const QString working =
-        QStringLiteral("j") + core::NumText(d.set.Tate).right(1) + core::NumText(d.set.Yoko).right(1);
-    d.set.Zokusei = working;
-    // The home window reloads the set it has selected, also when this one was recorded under
-    // another name: the new set is in its list.
-    d.set.MonFile = handedOver_;
-    d.record.Hyojibyo = 0;
-    d.settings.Ichi[1] = editorboxes::outerPlacement(*this);
-    leaving_ = true;
-    hide();
-    emit backToFileSelection();
-    return true;
-}
-
 bool TextEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
@@ -346,20 +329,6 @@ bool TextEditorWindow::eventFilter(QObject* watched, QEvent* event) {
         toggleOrder();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TextEditorWindow::closeEvent(QCloseEvent* event) {
-    // Closed by the frame: as "ﾌｧｲﾙ選択", and kept open when the user wants to stay.
-    if (leaving_ || leaveForFileSelection())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void TextEditorWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange)
-        setWindowTitle(isMinimized() ? QStringLiteral("ﾃｷｽﾄ問題編集") : QStringLiteral("問題編集［作成］"));
-    QMainWindow::changeEvent(event);
 }
 
 void TextEditorWindow::resizeEvent(QResizeEvent* event) {

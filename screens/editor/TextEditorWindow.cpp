@@ -37,8 +37,8 @@ constexpr double kOuterHeight = 420;
 } // namespace
 
 TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), d(data), dialogs_(dialogs),
-      list_(data.set, dialogs, TimeValueCoding::SecondsOnly) {
+    : EditorWindow(data, dialogs, TimeValueCoding::SecondsOnly,
+                   {u'j', 1, QStringLiteral("ﾃｷｽﾄ問題編集"), QStringLiteral("問題編集［作成］")}, parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("問題編集［作成］"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -189,11 +189,6 @@ void TextEditorWindow::buildMenu() {
     listExport =
         editorboxes::menuItem(this, menu.edit, "listExport", QStringLiteral("単語リスト書出(CSV)..."));
     HelpC = editorboxes::menuItem(this, nullptr, "HelpC", QStringLiteral("Help変更"));
-}
-
-void TextEditorWindow::watch(QWidget* control) {
-    control->installEventFilter(this);
-    control->setMouseTracking(true);
 }
 
 void TextEditorWindow::load() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/editor/editing/QuestionList.h"
+#include "screens/editor/EditorWindow.h"
 
 #include "core/Dialogs.h"
 #include "core/QuestionSetFile.h"
@@ -25,15 +25,13 @@ class RecordPreparation;
 //
 // Object names are the control names (Text1..Text13, Label1..Label20, Command1..Command12_1);
 // the menu's actions are g3, cut, copy, apend, HelpC, listImport and listExport.
-class TextEditorWindow : public QMainWindow {
+class TextEditorWindow : public EditorWindow {
     Q_OBJECT
 
 public:
     // Loads the set d.set.MonFile (with the member's personal file) and shows question 1.
     TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent = nullptr);
     ~TextEditorWindow() override;
-
-    const QuestionList& list() const { return list_; }
 
     // What the image editor starts from when a figure button is pressed: the question's figure
     // file (empty for none) and its label and placement data.
@@ -54,21 +52,11 @@ public:
     // The questions as a UTF-8 CSV list (question, answer, seconds); false when not written.
     bool exportList(const QString& path);
 
-    // Leaving for the home screen, asking first when question content is not recorded. False
-    // when the user chose to stay.
-    bool leaveForFileSelection();
-
     // The caption of the help line, for the tests.
     QString helpLine() const;
 
-signals:
-    // The window is hidden and the home screen may show again (it reloads the set).
-    void backToFileSelection();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -78,7 +66,6 @@ private:
     void buildSettingControls(QWidget* central);
     void buildCommandButtons(QWidget* central);
     void buildMenu();
-    void watch(QWidget* control);
     void load();
     void holdDesignSize();
 
@@ -106,13 +93,7 @@ private:
     QString modeName() const;
     std::unique_ptr<RecordPreparation> preparation() const;
 
-    core::SharedData& d;
-    core::Dialogs& dialogs_;
-    QuestionList list_;
     QChar modeLetter_ = u'j';
-    bool filling_ = false; // the boxes are being filled by the program, not typed into
-    bool leaving_ = false;
-    QString handedOver_; // the set's file as the home window handed it over
     std::function<void(const FigureStart&)> figureEditor_;
     core::FigureWindowHooks figureWindow_;
 

@@ -1,6 +1,7 @@
 #include "screens/home/FrequencyRows.h"
 
 #include "core/Arithmetic.h"
+#include "core/FrequencyModel.h"
 
 #include <algorithm>
 
@@ -10,13 +11,12 @@ namespace {
 
 constexpr int kEntryLength = 5; // three digits of frequency, two of ticks left
 constexpr int kSlots = 10;
-constexpr int kTicksPerQuestion = 60;
 
 const QString kGraphExplanation = QStringLiteral("過去の１０成績ｸﾞﾗﾌ");
 
 // Seconds an answer took, from the ticks it left: half a second a tick.
 QString secondsText(double ticksLeft) {
-    return core::plainNumber((kTicksPerQuestion - ticksLeft) / 2);
+    return core::plainNumber((core::kTicksPerQuestion - ticksLeft) / 2);
 }
 
 int digitsValue(const QString& digits) {
@@ -79,7 +79,7 @@ std::vector<GraphBox> trailGraphBoxes(const QString& trail, QSizeF size) {
         const int j = k + (kSlots - m);
         const TrailEntry& e = entries[size_t(k - 1)];
         addFrequencyBar(boxes, u, e.frequency, (2 * j - 1) * v, (2 * j + 1) * v);
-        addTimeBar(boxes, u, kTicksPerQuestion - e.ticksLeft, (2 * j - 1) * v, (2 * j + 1) * v);
+        addTimeBar(boxes, u, core::kTicksPerQuestion - e.ticksLeft, (2 * j - 1) * v, (2 * j + 1) * v);
     }
     return boxes;
 }

@@ -1,6 +1,7 @@
 // The list of question sets, five to a page, and the drive and directory lists above it.
 #include "screens/home/HomeWindow.h"
 
+#include "core/ErrorTexts.h"
 #include "core/QuestionSetFile.h"
 #include "screens/home/HomeHelpTexts.h"
 #include "ui/WidthFitting.h"
@@ -20,8 +21,6 @@ namespace screens {
 namespace {
 
 const QString kParentEntry = QStringLiteral("..");
-const QString kDriveNotReady = QStringLiteral("エラー 68: : ドライブの準備ができていません.");
-const QString kPathNotFound = QStringLiteral("エラー 76: パスが見つかりません.");
 
 bool canList(const QString& path) {
     const QFileInfo info(path);
@@ -163,7 +162,7 @@ void HomeWindow::fillDirectoryList() {
 void HomeWindow::DriveChanged(int index) {
     const QString root = Drive1->itemText(index);
     if (!canList(root)) {
-        dialogs_.message(kDriveNotReady);
+        dialogs_.message(core::deviceErrorText(core::ErrorNumber::DeviceUnavailable));
         Drive1->setCurrentText(driveOf(listDir_));
         return;
     }
@@ -177,7 +176,7 @@ void HomeWindow::DriveChanged(int index) {
 void HomeWindow::dirItemActivated(QListWidgetItem* item) {
     const QString target = QDir::cleanPath(QDir(listDir_).absoluteFilePath(item->text()));
     if (!canList(target)) {
-        dialogs_.message(kPathNotFound);
+        dialogs_.message(core::deviceErrorText(core::ErrorNumber::PathNotFound));
         fillDirectoryList();
         return;
     }

@@ -1,5 +1,6 @@
 #include "screens/home/MemberListFile.h"
 
+#include "core/ErrorTexts.h"
 #include "core/FileAccess.h"
 #include "core/RecordFile.h"
 #include "core/RecordLines.h"
@@ -66,11 +67,8 @@ private:
             createEmptyFile();
             return;
         case core::ErrorNumber::DeviceUnavailable:
-            dialogs_.message(QStringLiteral("エラー 68: ") +
-                             QStringLiteral(": ドライブの準備ができていません."));
-            return;
         case core::ErrorNumber::PathNotFound:
-            dialogs_.message(QStringLiteral("エラー 76: パスが見つかりません."));
+            dialogs_.message(core::deviceErrorText(e));
             return;
         default:
             dialogs_.message(

@@ -42,6 +42,18 @@ protected:
         ASSERT_EQ(dialogs.questions.size(), 1);
         controller->home().findChild<QAction*>(QStringLiteral("g2"))->trigger();
     }
+    // A text set of three questions opened in the text editor, and its figure button 図形設定
+    // pressed for question 1.
+    screens::TextEditorWindow* openImageEditorOnTextSet() {
+        testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"),
+                                      QStringLiteral("色"), testing_support::numberedQuestions(3));
+        startWithSetChosen();
+        screens::TextEditorWindow* editor = controller->textEditor();
+        EXPECT_NE(editor, nullptr);
+        if (editor)
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command12_0")), Qt::LeftButton);
+        return editor;
+    }
 
     QTemporaryDir dir;
     const testing_support::CurrentDirectory restored;
@@ -75,13 +87,8 @@ TEST_F(EditorHandOver, AGraphicSetOpensTheGraphicEditorAndComesBackHome) {
 }
 
 TEST_F(EditorHandOver, TheTextEditorsFigureButtonOpensTheImageEditorWhichStoresTheImage) {
-    testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"),
-                                  QStringLiteral("色"), testing_support::numberedQuestions(3));
-    startWithSetChosen();
-    screens::TextEditorWindow* editor = controller->textEditor();
+    screens::TextEditorWindow* editor = openImageEditorOnTextSet();
     ASSERT_NE(editor, nullptr);
-
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command12_0")), Qt::LeftButton);
     screens::ImageEditorWindow* images = controller->imageEditor();
     ASSERT_NE(images, nullptr);
     EXPECT_TRUE(images->isVisible());
@@ -99,13 +106,8 @@ TEST_F(EditorHandOver, TheTextEditorsFigureButtonOpensTheImageEditorWhichStoresT
 }
 
 TEST_F(EditorHandOver, TheImageEditorLeftUntouchedLeavesNothingToRecord) {
-    testing_support::writeTextSet(dir.filePath(QStringLiteral("iro.mon")), QStringLiteral("色"),
-                                  QStringLiteral("色"), testing_support::numberedQuestions(3));
-    startWithSetChosen();
-    screens::TextEditorWindow* editor = controller->textEditor();
+    screens::TextEditorWindow* editor = openImageEditorOnTextSet();
     ASSERT_NE(editor, nullptr);
-
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command12_0")), Qt::LeftButton);
     ASSERT_NE(controller->imageEditor(), nullptr);
     QTest::mouseClick(controller->imageEditor()->findChild<QPushButton*>(QStringLiteral("Command2")),
                       Qt::LeftButton); // 中断

@@ -1,6 +1,7 @@
 // A set written from nothing in the text editor: opened from the home screen, recorded under a new
 // name, found in the home list and played.
 #include "app/AppController.h"
+#include "app/PlayedGame.h"
 #include "screens/editor/TextEditorWindow.h"
 #include "screens/game/TextGameWindow.h"
 #include "screens/home/HomeWindow.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -91,16 +91,7 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
     click(child<QPushButton>(&home, QStringLiteral("Command3")));
     screens::TextGameWindow* game = controller->gameWindow();
     ASSERT_NE(game, nullptr);
-    for (const char* timer : {"Timer1", "AnswerFlash"})
-        child<QTimer>(game, QString::fromLatin1(timer))->setInterval(24 * 3600 * 1000);
-    click(child<QPushButton>(game, QStringLiteral("Command16")));
-    click(child<QPushButton>(game, QStringLiteral("Command17")));
-    for (int question = 1; question <= 8; ++question) {
-        ASSERT_EQ(game->engine().phase(), screens::GamePhase::Asking) << question;
-        game->tick();
-        click(child<QPushButton>(game, QStringLiteral("Command1_%1").arg(game->engine().state().Seikai)));
-    }
-    EXPECT_EQ(game->engine().phase(), screens::GamePhase::Ended);
+    ASSERT_NO_FATAL_FAILURE(testing_support::playRightAnswers(*game, [](int) { return 1; }));
     EXPECT_EQ(testing_support::recordOnDisk(newSet).Kaisu, 1);
 }
 

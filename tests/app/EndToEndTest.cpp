@@ -1,6 +1,7 @@
 // One member's way through the program: a set chosen, its personal file created, a strategy
 // picked, a whole game played in the text game window, and back to the home screen.
 #include "app/AppController.h"
+#include "app/PlayedGame.h"
 #include "screens/game/TextGameWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "support/CurrentDirectory.h"
@@ -17,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,18 +86,8 @@ TEST(EndToEnd, AMemberPlaysAGameAndTheHomeScreenShowsIt) {
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isVisible());
     EXPECT_FALSE(home.isVisible());
-    for (const char* timer : {"Timer1", "AnswerFlash"}) // ticks come from the test alone
-        child<QTimer>(game, QString::fromLatin1(timer))->setInterval(24 * 3600 * 1000);
-
-    click(child<QPushButton>(game, QStringLiteral("Command16")));
-    click(child<QPushButton>(game, QStringLiteral("Command17")));
-    for (int question = 1; question <= 8; ++question) {
-        ASSERT_EQ(game->engine().phase(), screens::GamePhase::Asking) << question;
-        for (int t = 0; t < 4 * question; ++t)
-            game->tick();
-        click(child<QPushButton>(game, QStringLiteral("Command1_%1").arg(game->engine().state().Seikai)));
-    }
-    ASSERT_EQ(game->engine().phase(), screens::GamePhase::Ended);
+    ASSERT_NO_FATAL_FAILURE(
+        testing_support::playRightAnswers(*game, [](int question) { return 4 * question; }));
     click(child<QLabel>(game, QStringLiteral("Label1")));   // ＯＫ
     child<QAction>(game, QStringLiteral("g13"))->trigger(); // ﾌｧｲﾙ選択
 

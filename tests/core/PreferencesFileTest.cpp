@@ -48,8 +48,8 @@ TEST(PreferencesFile, KeepsWhatItDoesNotKnow) {
 // A file that cannot be read as preferences gives the defaults and is never written over.
 TEST(PreferencesFile, DamagedFileIsLeftAlone) {
     const QByteArray damaged[] = {
-        QByteArray("[sound]\nmuted=vielleicht\n"),
-        QByteArray("\x00\x01\x02[sou\xff\xfe\n=\n", 12),
+        QByteArray("[sound]\nmuted=vielleicht\n"), QByteArray("\x00\x01\x02[sou\xff\xfe\n=\n", 12),
+        QByteArray("[sound]\nmuted=false\n[window]\ntitle=\x83\x65\x83\x58\x83\x67\n"), // Shift-JIS
     };
     for (const QByteArray& bytes : damaged) {
         QTemporaryDir dir;

@@ -137,6 +137,12 @@ TEST_F(FigureViewTest, ScrollRangesFollowTheFigureAndTheViewport) {
     EXPECT_EQ(view.scrollPosition(), QPoint(1600, 1600));
     view.scrollToRandomPlace(0.5, 0.5); // halves go to the even neighbour
     EXPECT_EQ(view.scrollPosition(), QPoint(1600 - ((400 - bar) - 800) / 2, 1600 - ((200 - bar) - 800) / 2));
+    // Each direction takes its own random share of its own free room (an 80-pixel box here).
+    view.setAreas({{1400, 1400, 1420, 1420}});
+    view.scrollToRandomPlace(0, 1);
+    EXPECT_EQ(view.scrollPosition(), QPoint(1600, 1600 - ((200 - bar) - 80)));
+    view.scrollToRandomPlace(1, 0);
+    EXPECT_EQ(view.scrollPosition(), QPoint(1600 - ((400 - bar) - 80), 1600));
     view.setAreas({{1000, 1000, 1010, 1010}});
     view.centreOnAreas(); // cut to 0
     EXPECT_EQ(view.scrollPosition(), QPoint(0, 0));

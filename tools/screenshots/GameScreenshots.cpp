@@ -36,12 +36,8 @@ bool drawGameWindow(const QString& directory) {
     if (!save(*g.form, directory, "game-wrong.png"))
         return false;
 
-    g.clickRight();
-    g.ticks(60);
-    if (g.form->engine().phase() != GamePhase::AwaitingConfirmation) {
-        std::fprintf(stderr, "norrel_screenshots: the question did not time out\n");
+    if (!timeOutNextQuestion(g))
         return false;
-    }
     g.form->endAnswerFlash();
     if (!save(*g.form, directory, "game-timeout.png"))
         return false;

@@ -52,12 +52,8 @@ bool drawGraphicWindows(const QString& directory) {
     g.ticks(9);
     if (!save(*g.form, directory, "graphic-question.png"))
         return false;
-    g.clickRight();
-    g.ticks(60);
-    if (g.form->engine().phase() != GamePhase::AwaitingConfirmation) {
-        std::fprintf(stderr, "norrel_screenshots: the question did not time out\n");
+    if (!timeOutNextQuestion(g))
         return false;
-    }
     return save(*g.form, directory, "graphic-timeout.png") && drawImageView(directory);
 }
 

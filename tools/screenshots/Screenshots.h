@@ -1,6 +1,9 @@
 #pragma once
 
+#include "screens/game/engine/GameState.h"
+
 #include <QString>
+#include <cstdio>
 
 class QWidget;
 
@@ -17,5 +20,16 @@ bool drawGraphicEditorWindows(const QString& directory);
 
 // Writes what window shows once the pending events are handled, as directory/name.
 bool save(QWidget& window, const QString& directory, const char* name);
+
+// Answers the question asked and lets the next one run out of time; false (said on stderr) when
+// it did not time out.
+template <typename Game> bool timeOutNextQuestion(const Game& g) {
+    g.clickRight();
+    g.ticks(60);
+    if (g.form->engine().phase() == screens::GamePhase::AwaitingConfirmation)
+        return true;
+    std::fprintf(stderr, "norrel_screenshots: the question did not time out\n");
+    return false;
+}
 
 } // namespace screenshots

@@ -3,6 +3,7 @@
 #include "screens/editor/editing/FigureEditorTexts.h"
 
 #include "core/AreaEditing.h"
+#include "core/MaskKinds.h"
 #include "core/QuestionSetFile.h"
 
 #include <algorithm>
@@ -21,13 +22,6 @@ constexpr quint32 kAnswerModeColor = 0xC0E0FF; // RGB(255,224,192)
 constexpr quint32 kEraseModeColor = 0xFF00FF;
 
 } // namespace
-
-quint32 kindSelectorColor(int kind) {
-    // Kinds 2..8: red, green, blue, yellow, light blue, and white for the two transparent ones.
-    static constexpr std::array<quint32, 7> colours = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF,
-                                                       0xFFFF00, 0xFFFFFF, 0xFFFFFF};
-    return colours[std::size_t(std::clamp(kind, 2, 8) - 2)];
-}
 
 FigureAreaModel::FigureAreaModel(core::QuestionSet& set, core::Dialogs& dialogs, QString emptyText)
     : m_set(set), m_dialogs(dialogs), m_emptyText(std::move(emptyText)), m_text11(m_emptyText) {}
@@ -159,7 +153,7 @@ WriteModeLabel FigureAreaModel::modeLabel() const {
     case WriteMode::Mask:
         break;
     }
-    return {QStringLiteral("ﾏｽｸ域"), kindSelectorColor(m_kind)};
+    return {QStringLiteral("ﾏｽｸ域"), core::maskKindLook(m_kind).colour};
 }
 
 void FigureAreaModel::requestRedraw(Redraw redraw) {

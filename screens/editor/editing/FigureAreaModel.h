@@ -115,7 +115,4 @@ private:
     std::optional<QString> m_caption;
 };
 
-// Label11's back colour while mask kind 2..8 is selected.
-quint32 kindSelectorColor(int kind);
-
 } // namespace screens

@@ -1,7 +1,6 @@
 #include "screens/editor/editing/GraphicRecordPreparation.h"
 
-#include "core/BestData.h"
-#include "core/QuestionSetFile.h"
+#include "core/RecordCommands.h"
 
 namespace screens {
 
@@ -20,13 +19,10 @@ void GraphicRecordPreparation::prepareRecord(core::SharedData& d) const {
 
 bool writeSetAndRankingFile(core::SharedData& d, core::Dialogs& dialogs,
                             const RecordPreparation& preparation) {
-    preparation.prepareRecord(d);
-    core::WriteResult result = core::SaveQuestionSet(d);
-    if (!result.isFailed())
-        result = core::SaveRankFile(d);
-    if (result.isFailed())
-        dialogs.message(result.error()->message());
-    return !result.isFailed();
+    const core::RecordResult result = core::SaveSetAndRankFile(d, preparation.steps());
+    if (result.write.isFailed())
+        dialogs.message(result.write.error()->message());
+    return !result.write.isFailed();
 }
 
 } // namespace screens

@@ -3,48 +3,39 @@
 #include "screens/editor/editing/QuestionList.h"
 
 #include "core/Arithmetic.h"
-#include "core/BestData.h"
 #include "core/QuestionSetFile.h"
 
 namespace screens {
 
 namespace {
 
-const QString kRepresentativeOrder = QStringLiteral("出題設定");
-constexpr qint16 kRepresentativeQuestions = 8;
-
-// One write of a command: a failure is shown and ends the command.
-bool succeeded(const core::WriteResult& result, core::Dialogs& dialogs) {
-    if (!result.isFailed())
-        return true;
-    dialogs.message(result.error()->message());
-    return false;
-}
-
-void takeBaseSeconds(core::SharedData& d, const RecordPreparation& preparation) {
-    d.best.Kijun = core::FieldValue::number(core::textValue(preparation.boxes().uniformSeconds));
-}
-
-// The last step of every command: the settings counted so far are recorded with the ranking file.
-bool writeRankingOnly(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags& flags,
-                      const RecordPreparation& preparation) {
-    const int before = flags.value();
+// What a command's result means to the editor: a failure is shown; the question content is
+// recorded once the set file is, the setting changes once the ranking file is too.
+bool finish(const core::RecordResult& result, core::Dialogs& dialogs, ChangeFlags& flags) {
+    if (result.questionSetWritten)
+        flags.clearContent();
+    if (result.write.isFailed()) {
+        dialogs.message(result.write.error()->message());
+        return false;
+    }
     flags.clearSettings();
-    preparation.prepareRankingOnly(d);
-    if (succeeded(core::SaveRankFile(d), dialogs))
-        return true;
-    flags.restore(before);
-    return false;
+    return true;
 }
 
 } // namespace
+
+core::RecordSteps RecordPreparation::steps() const {
+    return {[this](core::SharedData& d) { prepareRecord(d); },
+            [this](core::SharedData& d) { prepareRankingOnly(d); },
+            core::FieldValue::number(core::textValue(boxes_.uniformSeconds)),
+            recordsRepresentativeSettings()};
+}
 
 void RecordPreparation::prepareCommon(core::SharedData& d, qint16 rows, qint16 columns) const {
     d.set.MonFile = boxes_.fileName;
     d.set.Tate = rows;
     d.set.Yoko = columns;
-    d.set.Zokusei =
-        QString(boxes_.modeLetter) + core::NumText(rows).right(1) + core::NumText(columns).right(1);
+    d.set.Zokusei = core::MatrixCode(boxes_.modeLetter, rows, columns);
     d.record.Hyojibyo = 0;
 }
 
@@ -64,43 +55,20 @@ void TextRecordPreparation::prepareRankingOnly(core::SharedData& d) const {
 
 bool recordQuestionSet(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags& flags,
                        const RecordPreparation& preparation) {
-    const int before = flags.value();
-    flags.clearContent();
-    preparation.prepareRecord(d);
-    if (!succeeded(core::SaveQuestionSet(d), dialogs)) {
-        flags.restore(before);
-        return false;
-    }
-    // From here on the set is on disk: a failure leaves only the settings counted as unrecorded.
-    if (!succeeded(core::SaveRankFile(d), dialogs))
-        return false;
-    takeBaseSeconds(d, preparation);
-    if (preparation.recordsRepresentativeSettings())
-        d.record.Hyojibyo = 0;
-    if (!succeeded(core::RewriteClasses(d), dialogs))
-        return false;
-    if (preparation.recordsRepresentativeSettings()) {
-        d.record.Junjo = kRepresentativeOrder;
-        d.record.Shutsudai = kRepresentativeQuestions;
-    }
-    return writeRankingOnly(d, dialogs, flags, preparation);
+    return finish(core::RecordQuestionSet(d, preparation.steps()), dialogs, flags);
 }
 
 bool rewriteClassRows(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags& flags,
                       const RecordPreparation& preparation) {
-    takeBaseSeconds(d, preparation);
-    if (!succeeded(core::RewriteClasses(d), dialogs))
-        return false;
-    return writeRankingOnly(d, dialogs, flags, preparation);
+    return finish(core::RewriteClassRows(d, preparation.steps()), dialogs, flags);
 }
 
 bool clearBestRows(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags& flags,
                    const RecordPreparation& preparation) {
-    takeBaseSeconds(d, preparation);
-    d.best.ConfirmPrefix = preparation.boxes().confirmPrefix;
-    d.record.Hyojibyo = boxValue(preparation.boxes().displaySeconds);
-    core::ClearBestData(d, dialogs);
-    return writeRankingOnly(d, dialogs, flags, preparation);
+    const RecordBoxes& boxes = preparation.boxes();
+    return finish(core::ClearBestRows(d, dialogs, preparation.steps(), boxes.confirmPrefix,
+                                      boxValue(boxes.displaySeconds)),
+                  dialogs, flags);
 }
 
 } // namespace screens

@@ -3,6 +3,7 @@
 #include "screens/editor/editing/ChangeFlags.h"
 
 #include "core/Dialogs.h"
+#include "core/RecordCommands.h"
 #include "core/SharedData.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
     virtual ~RecordPreparation() = default;
 
     const RecordBoxes& boxes() const { return boxes_; }
+    // The preparation as the core's record commands take it.
+    core::RecordSteps steps() const;
 
     // Before the question-set write and the first ranking-file write of ファイル記録.
     virtual void prepareRecord(core::SharedData& d) const;
@@ -60,10 +63,10 @@ private:
     std::array<qint16, 4> gameWindow_;
 };
 
-// The three commands both editors share. Each returns false when a file could not be written:
-// the write error has been shown, the file on disk is the old one, the change flags are as they
-// were before the command, and the later steps have not run. A ranking file whose grid lies
-// outside 1..9 is not written and is no failure.
+// The three commands both editors share, each one of the core's record commands. Each returns
+// false when a file could not be written: the write error has been shown, the file on disk is the
+// old one, the change flags count as unrecorded what was not written, and the later steps have not
+// run. A ranking file whose grid lies outside 1..9 is not written and is no failure.
 
 // ファイル記録: the set file and its representative ranking file.
 bool recordQuestionSet(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags& flags,

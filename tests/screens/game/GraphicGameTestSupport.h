@@ -1,10 +1,8 @@
 #pragma once
 
+#include "screens/game/GameWindowTestSupport.h"
 #include "screens/game/GraphicGameWindow.h"
 #include "support/CurrentDirectory.h"
-#include "support/QStringPrinter.h"
-#include "support/QuestionSets.h"
-#include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
 
 #include "core/FigureAreas.h"
@@ -67,12 +65,8 @@ inline void answerOnFigure(screens::GraphicGameWindow& form, const core::SharedD
 // A copy of the bundled graphic set with its two figures in a temporary directory, which is the
 // current directory meanwhile (figure names are relative to it), loaded the way the home screen
 // loads it; then the graphic game window on it with a random source that always says 0.
-struct GraphicGameUnderTest {
-    QTemporaryDir dir;
+struct GraphicGameUnderTest : game_testing::GameWindowUnderTest<screens::GraphicGameWindow> {
     std::optional<testing_support::CurrentDirectory> inSetDirectory;
-    core::SharedData d;
-    testing_support::ScriptedDialogs dialogs;
-    std::unique_ptr<screens::GraphicGameWindow> form;
 
     explicit GraphicGameUnderTest(const char* damagedFigure = nullptr) {
         testing_support::ensureWidgetApplication();
@@ -93,26 +87,10 @@ struct GraphicGameUnderTest {
     }
 
     QString monFile() const { return dir.filePath(QStringLiteral("zukei.mon")); }
-    template <typename T = QWidget> T* child(const QString& name) const {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     QTimer* timer() const { return child<QTimer>(QStringLiteral("Timer1")); }
-    QLabel* label(const QString& name) const { return child<QLabel>(name); }
-    QString text(const QString& name) const { return label(name)->text(); }
-    void click(const QString& name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
     ui::FigureView& figure() const { return form->figure(); }
     const screens::GameState& state() const { return form->engine().state(); }
     int asked() const { return state().Toimon[state().Toi]; }
-    void ticks(int n) const {
-        for (int i = 0; i < n; ++i)
-            form->tick();
-    }
-    void startGame() const {
-        click(QStringLiteral("Command16"));
-        click(QStringLiteral("Command17"));
-    }
 
     std::vector<core::FigureArea> areasOf(int q) const { return graphic_game_testing::areasOf(d, q); }
     void clickRight() const { answerOnFigure(*form, d); }

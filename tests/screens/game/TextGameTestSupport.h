@@ -1,9 +1,7 @@
 #pragma once
 
+#include "screens/game/GameWindowTestSupport.h"
 #include "screens/game/TextGameWindow.h"
-#include "support/QStringPrinter.h"
-#include "support/QuestionSets.h"
-#include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
 
 #include <QFile>
@@ -32,12 +30,7 @@ inline Questions colourQuestions() {
 // A Shift-JIS set written into a temporary directory and loaded the way the home screen loads
 // it, creating the member's personal file; then the game window on it, with a random source that
 // always says 0 so that the order of questions and answers is known.
-struct TextGameUnderTest {
-    QTemporaryDir dir;
-    core::SharedData d;
-    testing_support::ScriptedDialogs dialogs;
-    std::unique_ptr<screens::TextGameWindow> form;
-
+struct TextGameUnderTest : game_testing::GameWindowUnderTest<screens::TextGameWindow> {
     explicit TextGameUnderTest(const Questions& questions = colourQuestions()) {
         testing_support::ensureWidgetApplication();
         testing_support::writeTextSet(monFile(), QStringLiteral("いろいろな色"), QStringLiteral("色"),
@@ -70,27 +63,10 @@ struct TextGameUnderTest {
         timer("AnswerFlash")->setInterval(24 * 3600 * 1000);
     }
 
-    template <typename T = QWidget> T* child(const QString& name) const {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     QTimer* timer(const char* name) const { return child<QTimer>(QString::fromLatin1(name)); }
     QPushButton* button(int k) const { return child<QPushButton>(QStringLiteral("Command1_%1").arg(k)); }
-    QLabel* label(const QString& name) const { return child<QLabel>(name); }
-    QString text(const QString& labelName) const { return label(labelName)->text(); }
-
-    void click(const QString& name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
     void clickAnswer(int k) const { QTest::mouseClick(button(k), Qt::LeftButton); }
     void clickRight() const { clickAnswer(form->engine().state().Seikai); }
-    void ticks(int n) const {
-        for (int i = 0; i < n; ++i)
-            form->tick();
-    }
-    void startGame() const {
-        click(QStringLiteral("Command16"));
-        click(QStringLiteral("Command17"));
-    }
 
     // The record as the next load reads it from disk.
     core::PersonalRecord recordOnDisk() const { return testing_support::recordOnDisk(monFile()); }

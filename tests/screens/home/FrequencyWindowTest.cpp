@@ -1,6 +1,7 @@
 // The per-question window on real widgets: its rows and pages, the setting buttons, the "all" and
 // strategy buttons, the help texts, the refusal of 終了 and what reaches the personal file.
 #include "screens/home/FrequencyWindow.h"
+#include "screens/home/FrequencyRows.h"
 
 #include "core/PersonalFile.h"
 #include "core/SettingsFile.h"
@@ -129,6 +130,22 @@ TEST_F(FrequencyWindowTest, TwentyQuestionsPageByEightAndTheLastPageIsPulledBack
             }
         }
     }
+}
+
+// Every page colours a row's graph and names its setting by the question it shows, not by the row.
+TEST_F(FrequencyWindowTest, LaterPagesShowTheSettingOfTheirOwnQuestions) {
+    load(20);
+    d.record.Hsettei.fill(1);
+    d.record.Hsettei[2] = 0;  // what row 2 shows on the first page
+    d.record.Hsettei[10] = 2; // what row 2 shows on the second
+    open();
+    auto* graph = element<ui::PictureBox>("Picture2", 2);
+    EXPECT_EQ(graph->backgroundColor(), QColor(Qt::black));
+    click(button("Command2"));
+    ASSERT_EQ(labelText("Label8", 2), "10     0回目");
+    EXPECT_EQ(graph->backgroundColor(), QColor(192, 0, 0));
+    EXPECT_EQ(settingCaption(2), screens::settingCaption(2));
+    EXPECT_EQ(element<ui::PictureBox>("Picture2", 3)->backgroundColor(), QColor(0, 128, 0));
 }
 
 TEST_F(FrequencyWindowTest, ASmallSetStaysOnItsPageAndItsBlankRowsDoNothing) {

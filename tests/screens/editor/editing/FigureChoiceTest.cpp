@@ -58,8 +58,11 @@ TEST(DeclaredFigures, DeclaringAFile) {
     EXPECT_EQ(set.GraphNum, 3);
     EXPECT_EQ(figures.declare("地図.bmp", dialogs), 4);
     EXPECT_EQ(set.ZukeiList, "zu1     zu2     zu3     地図    ");
-    EXPECT_EQ(figures.declare("abcdefghi.bmp", dialogs), std::nullopt); // cannot be held in its slot
-    ASSERT_EQ(dialogs.messages.size(), 1);
+    // Names that the set's 8-byte slot cannot hold: nine letters, or five full-width characters
+    // (ten bytes, though only five characters).
+    EXPECT_EQ(figures.declare("abcdefghi.bmp", dialogs), std::nullopt);
+    EXPECT_EQ(figures.declare("日本の地図.bmp", dialogs), std::nullopt);
+    ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_TRUE(dialogs.messages[0].contains("8文字"));
     EXPECT_EQ(set.GraphNum, 4);
     EXPECT_EQ(figures.next(3), 4);

@@ -94,6 +94,15 @@ TEST_F(QuestionListTest, AddAt300SaysSoAndGivesQuestion300TheUniformSeconds) {
     EXPECT_EQ(set.Mochibyo[300], 25);
 }
 
+TEST_F(QuestionListTest, AddingThe300thQuestionSaysNothing) {
+    makeSet(299);
+    list->add(25);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_EQ(set.Nmax, 300);
+    EXPECT_EQ(list->current(), 300);
+    EXPECT_EQ(set.Mochibyo[300], 25);
+}
+
 TEST_F(QuestionListTest, InsertPushesTheShownQuestionDownAndRefusesAt300) {
     makeSet(3);
     list->jump(QStringLiteral("2"));

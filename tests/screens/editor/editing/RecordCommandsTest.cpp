@@ -1,4 +1,5 @@
 #include "screens/editor/editing/RecordCommands.h"
+#include "screens/editor/editing/GraphicRecordPreparation.h"
 #include "support/FileLines.h"
 #include "support/FileSizeLimit.h"
 #include "support/QStringPrinter.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
 
 using namespace screens;
 using testing_support::linesOf;
@@ -98,18 +101,11 @@ TEST_F(RecordCommandsTest, KindLetterAndGridCodeGoIntoTheNames) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-// A graphic editor records with the grid 1 x 8 and writes the ranking-only files for its boxes.
-class FixedGridPreparation : public RecordPreparation {
-public:
-    using RecordPreparation::RecordPreparation;
-    void prepareRecord(core::SharedData& d) const override { prepareCommon(d, 1, 8); }
-};
-
 TEST_F(RecordCommandsTest, AGraphicPreparationRecordsG18AndRanksByTheBoxes) {
     boxes.modeLetter = u'g';
     boxes.rows = QStringLiteral("2");
     boxes.columns = QStringLiteral("4");
-    const FixedGridPreparation graphic(boxes);
+    const GraphicRecordPreparation graphic(boxes, 5);
     ASSERT_TRUE(recordQuestionSet(d, dialogs, flags, graphic));
     EXPECT_EQ(linesOf(path(QStringLiteral("mon.mon")))[0], u"2,\"g18\",\"色の名前\"");
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("mon.g18"))));
@@ -119,6 +115,34 @@ TEST_F(RecordCommandsTest, AGraphicPreparationRecordsG18AndRanksByTheBoxes) {
     QFile::remove(path(QStringLiteral("mon.g24")));
     ASSERT_TRUE(rewriteClassRows(d, dialogs, flags, graphic));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("mon.g24"))));
+}
+
+// The help kind of a graphic set's ranking file is the mask kind chosen in the editor; a kind
+// outside 2..8 (an answer area is kind 1) records the default kind 4.
+TEST_F(RecordCommandsTest, AGraphicRecordWritesTheHelpKindOfTheChosenMask) {
+    boxes.modeLetter = u'g';
+    for (const auto& [maskKind, written] : {std::pair{5, 5}, {8, 8}, {2, 2}, {1, 4}, {9, 4}}) {
+        ASSERT_TRUE(recordQuestionSet(d, dialogs, flags, GraphicRecordPreparation(boxes, maskKind)));
+        const QStringList rank = linesOf(path(QStringLiteral("mon.g18")));
+        ASSERT_EQ(rank.size(), 34);
+        EXPECT_EQ(rank[30], QStringLiteral("\"ｼｬﾌﾙ出題\",%1,\"ｺｺｶﾗ制御ﾃﾞｰﾀ\"").arg(written))
+            << "mask kind " << maskKind;
+    }
+}
+
+// ｸﾗｽ書換 and ﾍﾞｽﾄｸﾘｱ write the ranking file alone: a question edited before them is still
+// unrecorded, so that leaving the editor asks.
+TEST_F(RecordCommandsTest, RankingOnlyCommandsKeepUnrecordedContent) {
+    using Command = bool (*)(core::SharedData&, core::Dialogs&, ChangeFlags&, const RecordPreparation&);
+    for (const Command command : {Command(rewriteClassRows), Command(clearBestRows)}) {
+        flags.reset();
+        flags.markContentChanged();
+        flags.countSettingChange();
+        dialogs.answers = {true};
+        ASSERT_TRUE(command(d, dialogs, flags, textPreparation()));
+        EXPECT_TRUE(flags.contentChanged());
+        EXPECT_EQ(flags.settingChanges(), 0);
+    }
 }
 
 TEST_F(RecordCommandsTest, BestClearAnsweredNoStillRewritesTheRankingFile) {
@@ -171,6 +195,20 @@ TEST_F(RecordCommandsTest, AFailedWriteKeepsTheOldFileAndTheFlags) {
     EXPECT_FALSE(rewriteClassRows(d, dialogs, flags, textPreparation()));
     EXPECT_EQ(flags.value(), 1001);
     EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
+// The set file written and its ranking file refused (a directory holds its name): the question
+// content is recorded, the setting changes are not.
+TEST_F(RecordCommandsTest, ARankingFileThatCannotBeWrittenLeavesOnlyTheSettingsUnrecorded) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mon.j53")));
+    flags.markContentChanged();
+    flags.countSettingChange();
+    EXPECT_FALSE(recordQuestionSet(d, dialogs, flags, textPreparation()));
+    EXPECT_FALSE(flags.contentChanged());
+    EXPECT_EQ(flags.settingChanges(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(u"mon.j53")) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(linesOf(path(QStringLiteral("mon.mon")))[0], u"2,\"j53\",\"色の名前\"");
 }
 
 } // namespace

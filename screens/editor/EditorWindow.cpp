@@ -1,0 +1,54 @@
+#include "screens/editor/EditorWindow.h"
+
+#include "screens/editor/EditorBoxes.h"
+
+#include "core/QuestionSetFile.h"
+
+#include <QCloseEvent>
+
+namespace screens {
+
+EditorWindow::EditorWindow(core::SharedData& data, core::Dialogs& dialogs, TimeValueCoding coding, Kind kind,
+                           QWidget* parent)
+    : QMainWindow(parent), d(data), dialogs_(dialogs), list_(data.set, dialogs, coding),
+      kind_(std::move(kind)) {}
+
+bool EditorWindow::leaveForFileSelection() {
+    if (list_.flags().contentChanged() && !dialogs_.askYesNo(editorboxes::kLeaveQuestion))
+        return false;
+    d.set.Zokusei = core::MatrixCode(kind_.matrixLetter, d.set.Tate, d.set.Yoko);
+    // The home window reloads the set it has selected, also when this one was recorded under
+    // another name: the new set is in its list.
+    d.set.MonFile = handedOver_;
+    d.record.Hyojibyo = 0;
+    d.settings.Ichi[std::size_t(kind_.placementRow)] = editorboxes::outerPlacement(*this);
+    leaving_ = true;
+    hide();
+    emit backToFileSelection();
+    return true;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    // Closed by the frame: as "ﾌｧｲﾙ選択", and kept open when the user wants to stay.
+    if (leaving_ || leaveForFileSelection())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void EditorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized())
+            setWindowTitle(kind_.minimisedCaption);
+        else if (kind_.restoredCaption)
+            setWindowTitle(*kind_.restoredCaption);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void EditorWindow::watch(QWidget* control) {
+    control->installEventFilter(this);
+    control->setMouseTracking(true);
+}
+
+} // namespace screens

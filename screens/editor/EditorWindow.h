@@ -1,0 +1,60 @@
+#pragma once
+
+#include "screens/editor/editing/QuestionList.h"
+
+#include "core/Dialogs.h"
+#include "core/SharedData.h"
+
+#include <QMainWindow>
+#include <optional>
+
+namespace screens {
+
+// What the text and the graphic question editor share as windows: the loaded set and its question
+// list, the way back to the home screen (asking first when question content is not recorded), a
+// close by the frame taken as ﾌｧｲﾙ選択, the caption while minimised, and the controls watched for
+// their help texts.
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    const QuestionList& list() const { return list_; }
+
+    // Leaving for the home screen, asking first when question content is not recorded. False
+    // when the user chose to stay.
+    bool leaveForFileSelection();
+
+signals:
+    // The window is hidden and the home screen may show again (it reloads the set).
+    void backToFileSelection();
+
+protected:
+    // How one editor leaves and looks.
+    struct Kind {
+        QChar matrixLetter; // of the matrix code the home screen reads the set again with
+        int placementRow;   // the row of the settings' window placements kept for the editor
+        QString minimisedCaption;
+        // The caption when the window is shown again; none where the caption shows help texts.
+        std::optional<QString> restoredCaption;
+    };
+
+    EditorWindow(core::SharedData& data, core::Dialogs& dialogs, TimeValueCoding coding, Kind kind,
+                 QWidget* parent);
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The window's event filter sees the control's mouse moves (for its help text) and focus.
+    void watch(QWidget* control);
+
+    core::SharedData& d;
+    core::Dialogs& dialogs_;
+    QuestionList list_;
+    QString handedOver_;   // the set's file as the home window handed it over, which it reloads
+    bool filling_ = false; // the boxes are being filled by the program, not typed into
+
+private:
+    Kind kind_;
+    bool leaving_ = false;
+};
+
+} // namespace screens
