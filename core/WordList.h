@@ -19,7 +19,7 @@ namespace core {
 
 // Far beyond any vocabulary list (300 questions of a thousand characters each take under 2 MiB),
 // and small enough to read whole; a larger file is refused before it is read.
-constexpr qint64 kMaxWordListBytes = 32 * 1024 * 1024;
+constexpr qint64 kMaxWordListBytes = 16 * 1024 * 1024;
 
 // The longest question or answer, in Shift-JIS bytes, that a set takes from a list: far more
 // than any box shows, while 300 questions of that length keep the set well within what the set
