@@ -5,18 +5,15 @@
 
 #include "core/Dialogs.h"
 #include "core/QuestionSetFile.h"
-#include "core/RecordWriter.h"
 #include "core/SharedData.h"
 #include "core/WordList.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
-#include <optional>
 
 namespace app {
 

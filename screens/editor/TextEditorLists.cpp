@@ -5,7 +5,6 @@
 #include "screens/editor/editing/ListImport.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
