@@ -44,7 +44,8 @@ std::optional<core::WordList> readListForEditor(const QString& path, core::Dialo
                                  .arg(name)
                                  .arg(read.list.headerLine)
                                  .arg(read.list.headerRow.join(QStringLiteral("」「"))));
-        read = core::readWordList(file.bytes, options);
+        if (options.skipFirstRow)
+            read = core::readWordList(file.bytes, options);
     }
     if (read.list.rows > core::kMaxQuestions) {
         if (!dialogs.askYesNo(QStringLiteral("単語リスト %1 には%2問あります。問題集に入るのは%3問までです。"
