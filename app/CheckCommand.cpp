@@ -1,5 +1,6 @@
 #include "app/CheckCommand.h"
 
+#include "app/StandardOutput.h"
 #include "core/Dialogs.h"
 #include "core/DirectoryScan.h"
 #include "core/FileAccess.h"
@@ -261,7 +262,7 @@ int runCheck(const QStringList& args, QTextStream& out) {
 int runCheckCommand(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    return runCheck(QCoreApplication::arguments().mid(2), out);
+    return finishStandardOutput(out, runCheck(QCoreApplication::arguments().mid(2), out), "check");
 }
 
 } // namespace app

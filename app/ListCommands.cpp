@@ -2,15 +2,16 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandTexts.h"
+#include "app/StandardOutput.h"
 
 #include "core/Dialogs.h"
+#include "core/FileAccess.h"
 #include "core/QuestionSetFile.h"
 #include "core/SharedData.h"
 #include "core/WordList.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -84,8 +85,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
     const QByteArray csv = core::writeWordList(d.set);
     if (paths.size() == 1) {
         out.flush();
+        // A short write is found when the output is finished (finishStandardOutput).
         std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout);
-        std::fflush(stdout);
         return 0;
     }
     const QString& target = paths[1];
@@ -97,9 +98,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
             << '\n';
         return 1;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        err << "norrel export: " << target << ": " << file.errorString() << '\n';
+    if (const QString failure = core::replaceFile(target, csv); !failure.isEmpty()) {
+        err << "norrel export: " << target << ": " << failure << '\n';
         return 1;
     }
     out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2問")).arg(target).arg(d.set.Nmax)
@@ -113,8 +113,10 @@ int runListCommand(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(2);
     const QString command = QCoreApplication::arguments().value(1);
+    const bool imports = command == u"import";
     const bool japanese = prefersJapanese();
-    return command == u"import" ? runImport(args, out, err, japanese) : runExport(args, out, err, japanese);
+    const int status = imports ? runImport(args, out, err, japanese) : runExport(args, out, err, japanese);
+    return finishStandardOutput(out, status, imports ? "import" : "export");
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "DirectoryEntries.h"
 #include "DirectoryNames.h"
 #include "FileNames.h"
+#include "WriterCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +31,11 @@ QString systemError(int error) {
 // Closes the descriptor when it goes out of scope.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
+    // The writer closes through its calls (writerCalls), a reader straight.
+    explicit Descriptor(int fd, WriterCalls* calls = nullptr) : m_fd(fd), m_calls(calls) {}
     ~Descriptor() {
         if (m_fd >= 0)
-            ::close(m_fd);
+            closeNow(m_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -43,11 +45,14 @@ public:
     bool close() {
         const int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0;
+        return closeNow(fd) == 0;
     }
 
 private:
+    int closeNow(int fd) const { return m_calls ? m_calls->close(fd) : ::close(fd); }
+
     int m_fd;
+    WriterCalls* m_calls;
 };
 
 ErrorNumber openError(const QString& path, int error) {
@@ -107,13 +112,20 @@ bool firstSaveByThisProcess(const QString& target) {
     return true;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
+// The call again while the system says it was interrupted before it could act.
+template <typename Call> auto retried(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+bool writeAll(WriterCalls& calls, int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = retried([&] { return calls.write(fd, data, size_t(left)); });
         if (n <= 0) {
             if (n == 0)
                 errno = ENOSPC;
@@ -125,12 +137,18 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-void syncDirectory(const QString& dir) {
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+// The rename is on disk only once the directory is: false, with errno, when that cannot be made sure.
+bool syncDirectory(WriterCalls& calls, const QString& dir) {
+    const QByteArray name = QFile::encodeName(dir);
+    const int fd =
+        retried([&] { return calls.open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    if (fd < 0)
+        return false;
+    const bool synced = retried([&] { return calls.fsync(fd); }) == 0;
+    const int error = errno;
+    calls.close(fd);
+    errno = error;
+    return synced;
 }
 
 } // namespace
@@ -188,45 +206,68 @@ FileBytes readRegularFile(const QString& path, const DirectoryNames* listed) {
     return readUpTo(path, listed, kMaxReadableFileBytes, true);
 }
 
+bool isSymbolicLink(const QString& path, const DirectoryNames* listed) {
+    const std::optional<QByteArray> name = nameOnDisk(path, listed);
+    struct stat info {};
+    return name && ::lstat(name->constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 FileBytes readRegularFileStart(const QString& path, qint64 bytes, const DirectoryNames* listed) {
     return readUpTo(path, listed, bytes, false);
 }
 
-QString replaceFile(const QString& path, const QByteArray& bytes) {
-    QFileInfo target(path);
-    // A link stays a link: the file it points to is the one replaced.
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
+QString replaceFile(const QString& path, const QByteArray& bytes, bool* failedAfterRename) {
+    if (failedAfterRename)
+        *failedAfterRename = false;
+    const QFileInfo target(path);
+    // The target by the bytes of its name on disk, which may be Shift-JIS.
+    const QByteArray targetName = nativeFilePath(target.filePath());
+    struct stat old {};
+    const bool exists = ::lstat(targetName.constData(), &old) == 0;
+    if (exists && S_ISLNK(old.st_mode))
+        return QStringLiteral("シンボリックリンクなので置き換えません");
+    if (exists && !S_ISREG(old.st_mode))
+        return QStringLiteral("通常のファイルではないので置き換えません");
     if (firstSaveByThisProcess(target.absoluteFilePath()))
         removeAbandonedTemporaries(target);
 
+    WriterCalls& calls = writerCalls();
     const QString temporary = target.dir().filePath(temporaryPrefix(target) + QString::number(::getpid()));
     const QByteArray temporaryName = QFile::encodeName(temporary);
     ::unlink(temporaryName.constData());
-    Descriptor fd(::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
+    const int opened = retried(
+        [&] { return calls.open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+    if (opened < 0)
         return systemError(errno);
+    Descriptor fd(opened, &calls);
 
-    struct stat old {};
-    // The target by the bytes of its name on disk, which may be Shift-JIS.
-    const QByteArray targetName = nativeFilePath(target.filePath());
-    const bool keepsMode = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
     int failure = 0;
-    if (keepsMode && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+    if (exists) {
+        // The group is given only by a user who belongs to it; the file keeps the user's own
+        // group otherwise. The mode follows, as a change of group may clear some of its bits.
+        [[maybe_unused]] const int grouped = ::fchown(fd.get(), uid_t(-1), old.st_gid);
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+            failure = errno;
+    }
+    if (failure == 0 && !writeAll(calls, fd.get(), bytes))
         failure = errno;
-    if (failure == 0 && !writeAll(fd.get(), bytes))
-        failure = errno;
-    if (failure == 0 && ::fsync(fd.get()) != 0)
+    if (failure == 0 && retried([&] { return calls.fsync(fd.get()); }) != 0)
         failure = errno;
     if (failure == 0 && !fd.close())
         failure = errno;
-    if (failure == 0 && ::rename(temporaryName.constData(), targetName.constData()) != 0)
+    if (failure == 0 &&
+        retried([&] { return calls.rename(temporaryName.constData(), targetName.constData()); }) != 0)
         failure = errno;
     if (failure != 0) {
         ::unlink(temporaryName.constData());
         return systemError(failure);
     }
-    syncDirectory(target.absolutePath());
+    if (!syncDirectory(calls, target.absolutePath())) {
+        if (failedAfterRename)
+            *failedAfterRename = true;
+        return QStringLiteral("置き換えたファイルのディレクトリをディスクに記録できません: ") +
+               systemError(errno);
+    }
     return {};
 }
 

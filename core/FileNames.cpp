@@ -22,7 +22,8 @@ bool exists(const QByteArray& path) {
 QString fileNameText(QByteArrayView name) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(name);
-    return utf8.hasError() ? cp932::decode(name.toByteArray()) : text;
+    // Every byte of a name counts: a Ctrl-Z at its end is no end-of-file mark.
+    return utf8.hasError() ? cp932::decodePart(name) : text;
 }
 
 bool isUtf8Name(QByteArrayView name) {

@@ -19,12 +19,17 @@ bool LoadTrap::goOn(ErrorNumber e) {
     case ErrorNumber::PathNotFound:
         show(deviceErrorText(e));
         return true;
+    case ErrorNumber::PathFileAccessError:
+        if (m_reading == Reading::PersonalFile)
+            return personalFileUnreadable();
+        break;
     default:
-        show(QStringLiteral("エラー %1 が発生しました｡  *.monファイルが潰れている可能性があります｡"
-                            "このﾃﾞｨﾚｸﾄﾘから除去して下さい。")
-                 .arg(number(e)));
-        return true;
+        break;
     }
+    show(QStringLiteral("エラー %1 が発生しました｡  *.monファイルが潰れている可能性があります｡"
+                        "このﾃﾞｨﾚｸﾄﾘから除去して下さい。")
+             .arg(number(e)));
+    return true;
 }
 
 void LoadTrap::show(const QString& text) {
@@ -39,6 +44,19 @@ void LoadTrap::show(const QString& text) {
 bool LoadTrap::questionSetMissing() {
     show(QStringLiteral("エラー 53: 問題集ファイル %1 が見つかりません.").arg(m_d.set.MonFile));
     return true;
+}
+
+// A record that is there but cannot be read (no permission to read it, another user's file, a
+// link, no regular file) is never written over with a new one, which would lose every game of it:
+// the set is not selected, and the member is told why, once.
+bool LoadTrap::personalFileUnreadable() {
+    show(QStringLiteral("エラー 75: %1　さんの記録ファイル %2 を読めません（読み取りの許可がないか、"
+                        "通常のファイルではありません）。記録を失わないよう、このファイルには書き込まず、"
+                        "この問題集は選択しません。")
+             .arg(m_d.member.MemberName, m_d.set.KojinFile));
+    m_d.record.KojinNew = 0;
+    m_d.record.KojinStat = 2;
+    return false;
 }
 
 bool LoadTrap::personalFileMissing() {

@@ -28,6 +28,7 @@ public:
 private:
     bool questionSetMissing();
     bool personalFileMissing();
+    bool personalFileUnreadable();
     void show(const QString& text);
 
     SharedData& m_d;

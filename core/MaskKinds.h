@@ -19,9 +19,9 @@ struct MaskKindLook {
 };
 
 inline constexpr std::array<MaskKindLook, 7> kMaskKindLooks{{
-    {0x0000FF, true, true, true, 0x000000},  // 2 red
-    {0x00FF00, true, true, true, 0x000000},  // 3 green
-    {0xFF0000, true, true, true, 0xFFFFFF},  // 4 blue
+    {0x0000FF, true, true, true, 0x000000},   // 2 red
+    {0x00FF00, true, true, true, 0x000000},   // 3 green
+    {0xFF0000, true, true, true, 0xFFFFFF},   // 4 blue
     {0x00FFFF, true, false, false, 0x000000}, // 5 yellow
     {0xFFFF00, true, false, false, 0x000000}, // 6 light blue
     {0xFFFFFF, false, true, true, 0x0000FF},  // 7 transparent, numbered in red

@@ -1,7 +1,7 @@
 #include "PassCode.h"
 
-#include "ErrorTexts.h"
 #include "Cp932.h"
+#include "ErrorTexts.h"
 #include "FileAccess.h"
 #include "RecordFile.h"
 #include "RecordLines.h"
@@ -10,8 +10,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace core {
 namespace {
@@ -22,10 +24,22 @@ constexpr int kPassCodeLength = 4;
 constexpr qsizetype kMemberCodeLength = 3;
 // Stands for a code that is there but cannot be read: no typed code ever has this stored form.
 const QString kUnreadableStoredForm = QStringLiteral("?");
-// Slow enough to make guessing a four-character code costly, quick enough for a button press.
-constexpr unsigned long long kHashOps = 3;
-constexpr std::size_t kHashMemory = 16u * 1024u * 1024u;
+// One guess costs 0.15 to 0.2 s on a current desktop (bench_pass_code), so a copied men_id gives up
+// its four-digit codes only after half an hour of one core for each member; still quick enough for
+// a button press. The memory makes the guesses as costly on graphics cards.
+constexpr unsigned long long kHashOps = 4;
+constexpr std::size_t kHashKibibytes = 128u * 1024u;
+// The earlier form's cost, a tenth of that.
+constexpr unsigned long long kEarlierHashOps = 3;
+constexpr std::size_t kEarlierHashKibibytes = 16u * 1024u;
+// A stored form asking more than this is no form of this program: a hostile men_id on a shared
+// folder must not make the check take minutes or all the memory.
+constexpr unsigned long long kMostHashOps = 16;
+constexpr std::size_t kMostHashKibibytes = 1024u * 1024u;
 constexpr std::size_t kHashBytes = 32;
+constexpr std::size_t kSaltBytes = crypto_pwhash_SALTBYTES;
+const QString kFormName = QStringLiteral("argon2id");
+const QChar kFormSeparator = QLatin1Char('$');
 
 QString passCodePath(const SharedData& d) {
     return d.settings.AppDir + kPassCodeFileName;
@@ -36,6 +50,7 @@ QString passCodePath(const SharedData& d) {
 struct PassCodeLookup {
     QString stored;
     bool doubtful = false;
+    const RecordLine* line = nullptr; // the code's line, when there is one
 };
 
 // A line read as a member's pass code: exactly the code and the stored form, neither empty.
@@ -57,15 +72,16 @@ bool mayBelongTo(const RecordLine& line, const QString& memberCode) {
     return code.size() != kMemberCodeLength || code == memberCode;
 }
 
-PassCodeLookup lookUp(const QByteArray& file, const QString& memberCode) {
-    for (const RecordLine& line : splitRecordLines(file)) {
+// The lines are kept in lines, which the lookup's line points into.
+PassCodeLookup lookUp(const std::vector<RecordLine>& lines, const QString& memberCode) {
+    for (const RecordLine& line : lines) {
         if (line.isBlank())
             continue;
         if (const auto record = passCodeLine(line)) {
             if (record->first == memberCode)
-                return {record->second, false};
+                return {record->second, false, &line};
         } else if (mayBelongTo(line, memberCode)) {
-            return {{}, true};
+            return {{}, true, nullptr};
         }
     }
     return {};
@@ -85,7 +101,7 @@ public:
                 m_d.pass.PassStored = kUnreadableStoredForm;
             return;
         }
-        const PassCodeLookup found = lookUp(file.bytes, m_d.member.MemberCode);
+        const PassCodeLookup found = lookUp(splitRecordLines(file.bytes), m_d.member.MemberCode);
         if (found.doubtful) {
             goOn(ErrorNumber::TypeMismatch);
             m_d.pass.PassStored = kUnreadableStoredForm;
@@ -129,19 +145,93 @@ private:
 
 } // namespace
 
-QString passCodeHash(const QString& memberCode, const QString& typed) {
+namespace {
+
+QString hex(const unsigned char* bytes, std::size_t size) {
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size)).toHex());
+}
+
+// The hash of the code's first four characters, in hexadecimal; empty when it could not be made.
+QString argon2id(const QString& typed, const std::array<unsigned char, kSaltBytes>& salt,
+                 unsigned long long ops, std::size_t kibibytes) {
     if (sodium_init() < 0)
         return {};
-    const QByteArray code = memberCode.toUtf8();
-    std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
-    crypto_generichash(salt.data(), salt.size(), reinterpret_cast<const unsigned char*>(code.constData()),
-                       std::size_t(code.size()), nullptr, 0);
     const QByteArray secret = typed.left(kPassCodeLength).toUtf8();
     std::array<unsigned char, kHashBytes> hash{};
     if (crypto_pwhash(hash.data(), hash.size(), secret.constData(), std::size_t(secret.size()), salt.data(),
-                      kHashOps, kHashMemory, crypto_pwhash_ALG_ARGON2ID13) != 0)
+                      ops, kibibytes * 1024u, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(hash.data()), hash.size()).toHex());
+    return hex(hash.data(), hash.size());
+}
+
+QString formOf(const QString& typed, const std::array<unsigned char, kSaltBytes>& salt,
+               unsigned long long ops, std::size_t kibibytes) {
+    const QString hash = argon2id(typed, salt, ops, kibibytes);
+    if (hash.isEmpty())
+        return {};
+    return QStringList{kFormName, QString::number(ops), QString::number(kibibytes),
+                       hex(salt.data(), salt.size()), hash}
+        .join(kFormSeparator);
+}
+
+bool isLowerHex(const QString& text, qsizetype size) {
+    return text.size() == size && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
+
+// The salt and cost of a stored form of this version, when it is one.
+struct FormCost {
+    std::array<unsigned char, kSaltBytes> salt{};
+    unsigned long long ops = 0;
+    std::size_t kibibytes = 0;
+};
+std::optional<FormCost> costOf(const QString& stored) {
+    const QStringList parts = stored.split(kFormSeparator);
+    if (parts.size() != 5 || parts[0] != kFormName || !isLowerHex(parts[3], 2 * qsizetype(kSaltBytes)) ||
+        !isLowerHex(parts[4], 2 * qsizetype(kHashBytes)))
+        return std::nullopt;
+    bool opsRead = false, memoryRead = false;
+    FormCost cost;
+    cost.ops = parts[1].toULongLong(&opsRead);
+    cost.kibibytes = std::size_t(parts[2].toULongLong(&memoryRead));
+    if (!opsRead || !memoryRead || cost.ops < crypto_pwhash_OPSLIMIT_MIN || cost.ops > kMostHashOps ||
+        cost.kibibytes * 1024u < crypto_pwhash_MEMLIMIT_MIN || cost.kibibytes > kMostHashKibibytes)
+        return std::nullopt;
+    const QByteArray salt = QByteArray::fromHex(parts[3].toLatin1());
+    std::copy(salt.cbegin(), salt.cend(), cost.salt.begin());
+    return cost;
+}
+
+} // namespace
+
+QString newPassCodeForm(const QString& typed) {
+    if (sodium_init() < 0)
+        return {};
+    std::array<unsigned char, kSaltBytes> salt{};
+    randombytes_buf(salt.data(), salt.size());
+    return formOf(typed, salt, kHashOps, kHashKibibytes);
+}
+
+QString earlierPassCodeForm(const QString& memberCode, const QString& typed) {
+    if (sodium_init() < 0)
+        return {};
+    const QByteArray code = memberCode.toUtf8();
+    std::array<unsigned char, kSaltBytes> salt{};
+    crypto_generichash(salt.data(), salt.size(), reinterpret_cast<const unsigned char*>(code.constData()),
+                       std::size_t(code.size()), nullptr, 0);
+    return argon2id(typed, salt, kEarlierHashOps, kEarlierHashKibibytes);
+}
+
+bool isEarlierPassCodeForm(const QString& stored) {
+    return isLowerHex(stored, 2 * qsizetype(kHashBytes));
+}
+
+QString passCodeHashLike(const QString& stored, const QString& memberCode, const QString& typed) {
+    if (isEarlierPassCodeForm(stored))
+        return earlierPassCodeForm(memberCode, typed);
+    const std::optional<FormCost> cost = costOf(stored);
+    return cost ? formOf(typed, cost->salt, cost->ops, cost->kibibytes) : QString();
 }
 
 bool sameStoredForm(const QString& a, const QString& b) {
@@ -179,29 +269,83 @@ void CheckPassCode(SharedData& d, Dialogs& dialogs) {
     }
 }
 
-WriteResult AppendPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
-    // The lines already there are kept byte for byte, read or not; the new line follows them.
-    const QString path = findFileAnyCase(passCodePath(d));
-    const FileBytes file = readRegularFile(path);
+namespace {
+
+// men_id as it stands, for a change of the code's line: its lines and the code's, or why no
+// change may be made.
+struct PassCodeFile {
+    QString path;
+    QByteArray bytes;
+    std::vector<RecordLine> lines;
+    PassCodeLookup found;
+    std::optional<WriteError> refusal;
+};
+
+PassCodeFile readForChange(const SharedData& d, const QString& memberCode) {
+    PassCodeFile f;
+    f.path = findFileAnyCase(passCodePath(d));
+    const FileBytes file = readRegularFile(f.path);
     WriteError refusal;
-    refusal.file = path;
+    refusal.file = f.path;
     if (file.error != ErrorNumber::None && file.error != ErrorNumber::FileNotFound) {
         // Writing without the records already there would lose them.
         refusal.systemMessage = QStringLiteral("エラー %1").arg(number(file.error));
-        return WriteResult::failed(refusal);
+        f.refusal = refusal;
+        return f;
     }
-    const PassCodeLookup found = lookUp(file.bytes, memberCode);
-    if (found.doubtful) {
+    f.bytes = file.bytes;
+    f.lines = splitRecordLines(f.bytes);
+    f.found = lookUp(f.lines, memberCode);
+    if (f.found.doubtful) {
         // A line that cannot be read may be the member's code: a new line would stand in for it.
         refusal.systemMessage = QStringLiteral("エラー %1").arg(number(ErrorNumber::TypeMismatch));
-        return WriteResult::failed(refusal);
+        f.refusal = refusal;
     }
+    return f;
+}
+
+std::optional<QByteArray> encodedLine(const QString& memberCode, const QString& storedForm,
+                                      const QString& path, std::optional<WriteError>& error) {
     RecordWriter line;
     line.text(memberCode).text(storedForm);
-    const EncodedRecords encoded = encodeRecords(path, line);
-    if (encoded.error)
-        return WriteResult::failed(*encoded.error);
-    return writeBytes(path, withLineAppended(file.bytes, encoded.bytes));
+    EncodedRecords encoded = encodeRecords(path, line);
+    if (encoded.error) {
+        error = encoded.error;
+        return std::nullopt;
+    }
+    return std::move(encoded.bytes);
+}
+
+} // namespace
+
+WriteResult AppendPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
+    // The lines already there are kept byte for byte, read or not; the new line follows them.
+    PassCodeFile f = readForChange(d, memberCode);
+    if (f.refusal)
+        return WriteResult::failed(*f.refusal);
+    const std::optional<QByteArray> line = encodedLine(memberCode, storedForm, f.path, f.refusal);
+    if (!line)
+        return WriteResult::failed(*f.refusal);
+    return writeBytes(f.path, withLineAppended(f.bytes, *line));
+}
+
+WriteResult RewritePassCode(const SharedData& d, const QString& memberCode, const QString& storedForm) {
+    PassCodeFile f = readForChange(d, memberCode);
+    if (!f.refusal && !f.found.line) {
+        WriteError none;
+        none.file = f.path;
+        none.systemMessage = QStringLiteral("コード %1 の暗唱データがありません").arg(memberCode);
+        f.refusal = none;
+    }
+    if (f.refusal)
+        return WriteResult::failed(*f.refusal);
+    const std::optional<QByteArray> line = encodedLine(memberCode, storedForm, f.path, f.refusal);
+    if (!line)
+        return WriteResult::failed(*f.refusal);
+    // The line's own end stays, CR LF, LF or CR.
+    QByteArray bytes = f.bytes;
+    bytes.replace(f.found.line->start, f.found.line->bytes.size(), *line);
+    return writeBytes(f.path, bytes);
 }
 
 } // namespace core

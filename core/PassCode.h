@@ -6,9 +6,22 @@
 
 namespace core {
 
-// Stored form of a pass code: a salted one-way hash (Argon2id, salt derived from the member code)
-// of the first four characters typed, in hexadecimal. The typed code itself is never stored.
-QString passCodeHash(const QString& memberCode, const QString& typed);
+// The stored form of a pass code: an Argon2id hash of the first four characters typed, made with a
+// random salt of its own and a cost that makes one guess take a tenth of a second or more, both kept
+// in the form: "argon2id$OPS$KIB$SALT$HASH" (passes, memory in KiB, salt and hash in hexadecimal).
+// The typed code itself is never stored.
+QString newPassCodeForm(const QString& typed);
+
+// The form of an earlier version, still checked: the hash in hexadecimal alone, its salt made from
+// the member code and at a tenth of the cost. A code stored so is rewritten in the new form the
+// next time its member enters it (RewritePassCode).
+QString earlierPassCodeForm(const QString& memberCode, const QString& typed);
+bool isEarlierPassCodeForm(const QString& stored);
+
+// The typed code hashed as the stored form was made (its salt and cost), in the same form: equal
+// to the stored form (sameStoredForm) exactly when the code is the one stored. Empty for a stored
+// form that is neither kind, or whose cost is beyond any this program makes.
+QString passCodeHashLike(const QString& stored, const QString& memberCode, const QString& typed);
 
 // Constant-time comparison of two stored forms.
 bool sameStoredForm(const QString& a, const QString& b);
@@ -27,5 +40,9 @@ void CheckPassCode(SharedData& d, Dialogs& dialogs);
 // stay byte for byte. Refused, with the file unchanged, when the file cannot be read, or when it
 // holds a line that cannot be read and may be the code's.
 WriteResult AppendPassCode(const SharedData& d, const QString& memberCode, const QString& storedForm);
+
+// Puts the stored form in place of the code's line in AppDir/men_id (the one ReadPassCode finds),
+// every other line byte for byte; refused like AppendPassCode, and when the code has no line.
+WriteResult RewritePassCode(const SharedData& d, const QString& memberCode, const QString& storedForm);
 
 } // namespace core

@@ -26,6 +26,11 @@ QString personalFileName(const QString& monFile, const QString& memberCode) {
     return monFile.left(std::max<qsizetype>(0, monFile.size() - 3)) + memberCode;
 }
 
+bool isMemberCode(const QString& code) {
+    return code.size() == 3 &&
+           std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 void InitPersonalData(SharedData& d) {
     PersonalRecord& r = d.record;
     const int n = questionCount(d.set);

@@ -1,14 +1,17 @@
 #include "PersonalFileReader.h"
 
 #include "Arithmetic.h"
+#include "FileAccess.h"
 #include "PersonalFile.h"
 #include "PersonalFileLayout.h"
 #include "ReadStatement.h"
 #include "RecordFile.h"
+#include "RecordWriter.h"
 
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace core {
 namespace {
@@ -175,13 +178,20 @@ private:
         return ErrorNumber::None;
     }
 
-    // Question i when its text is the key, else the first question with that text, else 0.
-    int questionWithText(int i, const QString& key) const {
+    // Question i when its text is the key, else the first question with that text, else 0; texts
+    // compared as a save writes them (recordKey).
+    int questionWithText(int i, const QString& text) {
         const QuestionSet& set = m_d.set;
-        if (set.Mondai[i] == key)
+        if (m_keys.empty()) {
+            m_keys.resize(std::size_t(std::max<int>(set.Nmax, 0)) + 1);
+            for (int j = 1; j <= set.Nmax; ++j)
+                m_keys[std::size_t(j)] = recordKey(set.Mondai[j]);
+        }
+        const QString key = recordKey(text);
+        if (i < int(m_keys.size()) && m_keys[std::size_t(i)] == key)
             return i;
-        for (int j = 1; j <= set.Nmax; ++j)
-            if (set.Mondai[j] == key)
+        for (int j = 1; j < int(m_keys.size()); ++j)
+            if (m_keys[std::size_t(j)] == key)
                 return j;
         return 0;
     }
@@ -190,12 +200,18 @@ private:
     PersonalRecord& m_r;
     LoadTrap& m_trap;
     RecordReader* m_file;
+    std::vector<QString> m_keys; // the questions' keys, made at the first record
 };
 
 } // namespace
 
 void readPersonalFile(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
     d.set.KojinFile = personalFileName(d.set.MonFile, d.member.MemberCode);
+    // A link is not read: the record would be saved to where it points, which a save refuses.
+    if (isSymbolicLink(d.set.KojinFile, listed)) {
+        trap.goOn(ErrorNumber::PathFileAccessError);
+        return;
+    }
     OpenedRecords opened = openRecords(d.set.KojinFile, listed);
     // After a failed open the next read fails with 52 and ends the load, as in the old program.
     if (!trap.goOn(opened.error))

@@ -1,9 +1,10 @@
 #include "core/PreferencesFile.h"
 
+#include "core/FileAccess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
@@ -100,8 +101,7 @@ bool PreferencesFile::setMuted(bool muted) {
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.section < b.section; });
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    return file.open(QIODevice::WriteOnly) && file.write(format(entries_)) >= 0 && file.commit();
+    return replaceFile(path_, format(entries_)).isEmpty();
 }
 
 } // namespace core

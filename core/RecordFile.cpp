@@ -48,12 +48,14 @@ EncodedRecords encodeRecords(const QString& path, const RecordWriter& records) {
 }
 
 WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
-    if (const QString failure = replaceFile(path, bytes); !failure.isEmpty()) {
+    bool failedAfterRename = false;
+    if (const QString failure = replaceFile(path, bytes, &failedAfterRename); !failure.isEmpty()) {
         WriteError e;
         e.kind = WriteError::Kind::Io;
         e.file = path;
         e.systemMessage = failure;
         e.fileWasThere = QFileInfo::exists(path);
+        e.replacedUnsynced = failedAfterRename;
         return WriteResult::failed(e);
     }
     return WriteResult::written();

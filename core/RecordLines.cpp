@@ -34,6 +34,7 @@ std::vector<RecordLine> splitRecordLines(const QByteArray& file) {
             ++end;
         RecordLine line;
         line.bytes = file.mid(start, end - start);
+        line.start = start;
         line.fields = fieldsOf(cp932::decode(line.bytes));
         lines.push_back(std::move(line));
         if (end + 1 < file.size() && file[end] == '\r' && file[end + 1] == '\n')

@@ -13,7 +13,8 @@ namespace core {
 // texts without one, separated by commas. A line that does not (an unclosed or stray quote) has
 // no fields; it can then be kept byte for byte, and nothing read from it is trusted.
 struct RecordLine {
-    QByteArray bytes; // without its line end
+    QByteArray bytes;    // without its line end
+    qsizetype start = 0; // where the bytes stand in the file
     std::optional<QStringList> fields;
     bool isBlank() const { return bytes.trimmed().isEmpty(); }
 };

@@ -57,4 +57,23 @@ QString withoutDoubleQuotes(QString text) {
     return text.replace(QLatin1Char('"'), QLatin1Char('\''));
 }
 
+QString recordKey(const QString& text) {
+    QString key = withoutDoubleQuotes(text);
+    if (!key.contains(QLatin1Char('\n')) && !key.contains(QLatin1Char('\r')))
+        return key;
+    QString breaks;
+    breaks.reserve(key.size() + 8);
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            breaks += QLatin1String("\r\n");
+            if (c == QLatin1Char('\r') && i + 1 < key.size() && key[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else {
+            breaks += c;
+        }
+    }
+    return breaks;
+}
+
 } // namespace core

@@ -28,4 +28,9 @@ private:
 // have it turned into an apostrophe before they are stored.
 QString withoutDoubleQuotes(QString text);
 
+// What a personal record finds its question by: the question's text as a save writes it (a double
+// quote as an apostrophe), every line break (CR LF, a bare LF or a bare CR, as other tools write
+// them) taken as CR LF. A record written before or after either change still finds its question.
+QString recordKey(const QString& text);
+
 } // namespace core

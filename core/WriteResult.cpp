@@ -11,6 +11,10 @@ QString WriteError::message() const {
             .arg(QString::fromUcs4(&character, 1))
             .arg(quint32(character), 4, 16, QLatin1Char('0'));
     }
+    if (replacedUnsynced)
+        return QStringLiteral(
+                   "ファイル %1 は書き込みましたが、ディスクに記録されたことを確かめられませんでした (%2)。")
+            .arg(file, systemMessage);
     if (!fileWasThere)
         return QStringLiteral("ファイル %1 を書き込めませんでした (%2)。").arg(file, systemMessage);
     return QStringLiteral("ファイル %1 を書き込めませんでした (%2)。元のファイルはそのまま残っています。")

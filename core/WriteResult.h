@@ -15,6 +15,9 @@ struct WriteError {
     char32_t character = 0;
     QString systemMessage;    // Io: what the system said
     bool fileWasThere = true; // there is an old file that stays as it was
+    // Io: the file holds the new content, but the directory could not be synced, so the change
+    // may not outlast a crash; there is no old file left to speak of.
+    bool replacedUnsynced = false;
 
     // The message shown to the user, naming the file and the text.
     QString message() const;

@@ -2,6 +2,7 @@
 // the same members, and every line the reader could not take is still there byte for byte.
 #include "FuzzSupport.h"
 
+#include "core/PersonalFile.h"
 #include "core/RecordLines.h"
 #include "screens/home/MemberListFile.h"
 
@@ -11,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::QuietDialogs dialogs;
     const QStringList entries = screens::ReadMemberList(fuzzing::scratchDir(), dialogs);
     for (const QString& entry : entries)
-        fuzzing::require(screens::entryCode(entry).size() == 3, "every member read has a code of three");
+        fuzzing::require(core::isMemberCode(screens::entryCode(entry)),
+                         "every member read has a code of three digits");
     if (!screens::WriteMemberList(fuzzing::scratchDir(), entries).isWritten())
         return 0; // a name Shift-JIS cannot hold: refused, and said
     const QByteArray written = fuzzing::readFile(path);
@@ -20,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cut << screens::memberEntry(screens::entryCode(entry), screens::entryName(entry));
     const QStringList again = screens::ReadMemberList(fuzzing::scratchDir(), dialogs);
     fuzzing::require(again == cut, "the members written read back the same");
-    // A line whose code is not of three characters is never a member: it must be kept as it is.
+    // A line whose code is not three digits is never a member: it must be kept as it is.
     for (const core::RecordLine& line : core::splitRecordLines(bytes)) {
-        if (!line.isBlank() && (!line.fields || line.fields->at(0).size() != 3))
+        if (!line.isBlank() && (!line.fields || !core::isMemberCode(line.fields->at(0))))
             fuzzing::require(written.contains(line.bytes + "\r\n"), "a line that is not read is kept");
     }
     return 0;

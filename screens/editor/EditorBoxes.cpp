@@ -4,6 +4,7 @@
 
 #include "core/Dialogs.h"
 #include "core/RecordWriter.h"
+#include "core/SharedData.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -108,6 +109,13 @@ void replaceDoubleQuotes(QPlainTextEdit* box) {
 
 QString toStored(QString boxText) {
     return boxText.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void showTitleAndGenre(QLineEdit* title, QLineEdit* genre, const core::QuestionSet& set) {
+    const QSignalBlocker keepTitle(title);
+    const QSignalBlocker keepGenre(genre);
+    title->setText(set.Taitoru.toText());
+    genre->setText(set.Janru.toText());
 }
 
 void runClipboardCommand(ClipboardCommand command, QWidget* focused) {

@@ -6,7 +6,8 @@
 
 namespace core {
 class Dialogs;
-}
+struct QuestionSet;
+} // namespace core
 
 class QAction;
 class QLabel;
@@ -61,6 +62,10 @@ void replaceDoubleQuotes(QPlainTextEdit* box);
 // A question box holds LF (ui::asBoxText makes it); the set stores a line break as CR LF, as it
 // was typed originally.
 QString toStored(QString boxText);
+
+// The title and genre boxes show the set's after an undo or redo, without storing them back: a
+// title the file holds as a number stays one.
+void showTitleAndGenre(QLineEdit* title, QLineEdit* genre, const core::QuestionSet& set);
 
 // 切り取り, コピー, 貼り付け on the window's focused text box.
 enum class ClipboardCommand { Cut, Copy, Paste };

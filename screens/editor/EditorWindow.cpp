@@ -1,5 +1,6 @@
 #include "screens/editor/EditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/EditorBoxes.h"
 
 #include "core/QuestionSetFile.h"
@@ -11,6 +12,8 @@ namespace screens {
 EditorWindow::EditorWindow(core::SharedData& data, core::Dialogs& dialogs, TimeValueCoding coding, Kind kind,
                            QWidget* parent)
     : QMainWindow(parent), d(data), dialogs_(dialogs), list_(data.set, dialogs, coding),
+      history_(new EditHistory(
+          data.set, list_.flags(), [this](int n) { showRestored(n); }, this)),
       kind_(std::move(kind)) {}
 
 bool EditorWindow::leaveForFileSelection() {

@@ -10,6 +10,8 @@
 
 namespace screens {
 
+class EditHistory;
+
 // What the text and the graphic question editor share as windows: the loaded set and its question
 // list, the way back to the home screen (asking first when question content is not recorded), a
 // close by the frame taken as ﾌｧｲﾙ選択, the caption while minimised, and the controls watched for
@@ -19,6 +21,7 @@ class EditorWindow : public QMainWindow {
 
 public:
     const QuestionList& list() const { return list_; }
+    const EditHistory& history() const { return *history_; }
 
     // Leaving for the home screen, asking first when question content is not recorded. False
     // when the user chose to stay.
@@ -45,10 +48,13 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window's event filter sees the control's mouse moves (for its help text) and focus.
     void watch(QWidget* control);
+    // After an undo or redo has put the set back: the editor shows it, at question n.
+    virtual void showRestored(int question) = 0;
 
     core::SharedData& d;
     core::Dialogs& dialogs_;
     QuestionList list_;
+    EditHistory* history_; // the undo history of the set's changes
     QString handedOver_;   // the set's file as the home window handed it over, which it reloads
     bool filling_ = false; // the boxes are being filled by the program, not typed into
 

@@ -2,6 +2,7 @@
 // checks, the record commands, the window sizes and the caption help.
 #include "screens/editor/GraphicEditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/FigureAreaPanel.h"
 #include "screens/editor/GraphicEditorHelpTexts.h"
@@ -41,16 +42,26 @@ constexpr double kFitHeightMore = 2985;
 } // namespace
 
 void GraphicEditorWindow::wireEditing() {
-    for (QLineEdit* box : {Text2, Text3, Text4, Text6, Text7})
-        connect(box, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
-    connect(Text3, &QLineEdit::textChanged, this,
-            [this](const QString& t) { d.set.Taitoru = core::FieldValue::text(t); });
-    connect(Text4, &QLineEdit::textChanged, this,
-            [this](const QString& t) { d.set.Janru = core::FieldValue::text(t); });
+    // The file name and the seconds new questions get are no part of the set's content.
+    for (QLineEdit* box : {Text2, Text7})
+        connect(box, &QLineEdit::textEdited, this, [this] { history_->markOutsideChange(); });
+    const auto typed = [this](EditHistory::Field field) {
+        if (!filling_)
+            history_->commitTyping(field, list_.current());
+    };
+    connect(Text3, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+        d.set.Taitoru = core::FieldValue::text(t);
+        typed(EditHistory::Field::Title);
+    });
+    connect(Text4, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+        d.set.Janru = core::FieldValue::text(t);
+        typed(EditHistory::Field::Genre);
+    });
     connect(Text1, &QPlainTextEdit::textChanged, this, &GraphicEditorWindow::questionTextChanged);
-    connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(Text6, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
         if (!t.isEmpty() && !filling_)
             list_.setTimeValue(core::FigureSeconds(zno_, core::textValue(t)));
+        typed(EditHistory::Field::Seconds);
     });
     connect(Text8, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
     connect(Text9, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
@@ -61,37 +72,48 @@ void GraphicEditorWindow::wireEditing() {
             return;
         list_.jump(t);
         showQuestion();
+        history_->settle();
     });
     connect(Text12, &QLineEdit::textChanged, this, &GraphicEditorWindow::displaySecondsChanged);
 }
 
 void GraphicEditorWindow::wireCommands() {
     connect(Command1, &QPushButton::clicked, this, [this] {
-        areas_.setAnswerMode();
-        list_.add(core::FigureSeconds(zno_, core::textValue(Text7->text())));
-        afterListEdit();
+        listCommand(Command1->text(), [this] {
+            areas_.setAnswerMode();
+            list_.add(core::FigureSeconds(zno_, core::textValue(Text7->text())));
+            afterListEdit();
+        });
     });
     connect(Command7, &QPushButton::clicked, this, [this] {
-        areas_.setAnswerMode();
-        list_.insert(core::FigureSeconds(zno_, core::textValue(Text7->text())));
-        afterListEdit();
+        listCommand(Command7->text(), [this] {
+            areas_.setAnswerMode();
+            list_.insert(core::FigureSeconds(zno_, core::textValue(Text7->text())));
+            afterListEdit();
+        });
     });
     connect(Command8, &QPushButton::clicked, this, [this] {
-        areas_.setAnswerMode();
-        list_.remove();
-        showQuestion();
+        listCommand(Command8->text(), [this] {
+            areas_.setAnswerMode();
+            list_.remove();
+            showQuestion();
+        });
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
         areas_.setAnswerMode();
         list_.next();
         showQuestion();
+        history_->settle();
         setHelpCaption(graphicEditorHelpText(QStringLiteral("Label1")));
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
         areas_.setAnswerMode();
         list_.previousQuestion();
         showQuestion();
+        history_->settle();
     });
+    connect(panel_, &FigureAreaPanel::allRemoved, this,
+            [this] { history_->commit(panel_->Command12->text(), list_.current(), list_.current()); });
     connect(Command11, &QPushButton::clicked, this, &GraphicEditorWindow::unifySeconds);
     connect(Command6, &QPushButton::clicked, this, &GraphicEditorWindow::clearData);
     connect(Command4, &QPushButton::clicked, this, &GraphicEditorWindow::record);
@@ -125,6 +147,13 @@ void GraphicEditorWindow::wireCommands() {
             [=, this] { setWindowSize(pictureWidth(), pictureHeight()); });
 }
 
+// A command that changes the list, as one step of the history.
+void GraphicEditorWindow::listCommand(const QString& name, const std::function<void()>& command) {
+    const int before = list_.current();
+    command();
+    history_->commit(name, before, list_.current());
+}
+
 // Add and insert: the new question on the shown figure, with an empty working area list.
 void GraphicEditorWindow::afterListEdit() {
     showQuestionTexts();
@@ -134,12 +163,13 @@ void GraphicEditorWindow::afterListEdit() {
 }
 
 void GraphicEditorWindow::questionTextChanged() {
+    // Only a text the user typed is stored, as it stands (a graphic question carries no figure
+    // suffix): a question shown keeps its line breaks as the set has them.
     if (!filling_) {
         editorboxes::replaceDoubleQuotes(Text1);
-        list_.flags().markContentChanged();
+        d.set.Mondai[list_.current()] = editorboxes::toStored(Text1->toPlainText());
+        history_->commitTyping(EditHistory::Field::Question, list_.current());
     }
-    // A graphic question carries no figure suffix: the text is stored as it stands.
-    d.set.Mondai[list_.current()] = editorboxes::toStored(Text1->toPlainText());
     const ui::QuestionTextFit fit = ui::fitQuestionText(Text1, ui::BreakWarnings::Editor);
     if (!fit.caption.isEmpty())
         setHelpCaption(fit.caption);
@@ -185,13 +215,16 @@ void GraphicEditorWindow::unifySeconds() {
     filling_ = true;
     Text6->setText(Text7->text());
     filling_ = false;
+    history_->commit(Command11->text(), list_.current(), list_.current());
 }
 
 void GraphicEditorWindow::clearData() {
     if (!dialogs_.askYesNo(editorboxes::kClearQuestion))
         return;
-    list_.clearAll();
-    showQuestion();
+    listCommand(Command6->text(), [this] {
+        list_.clearAll();
+        showQuestion();
+    });
 }
 
 std::unique_ptr<RecordPreparation> GraphicEditorWindow::preparation() const {
@@ -209,6 +242,9 @@ std::unique_ptr<RecordPreparation> GraphicEditorWindow::preparation() const {
 void GraphicEditorWindow::record() {
     const int shown = list_.current();
     recordQuestionSet(d, dialogs_, list_.flags(), *preparation());
+    // The content flag is clear when the set file was written.
+    if (!list_.flags().contentChanged())
+        history_->recorded();
     list_.show(shown);
     showQuestion();
 }

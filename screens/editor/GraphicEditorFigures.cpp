@@ -2,6 +2,7 @@
 // declared figure list, and the areas drawn stored into the question.
 #include "screens/editor/GraphicEditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/FigureAreaPanel.h"
 #include "screens/editor/GraphicEditorHelpTexts.h"
@@ -45,7 +46,7 @@ void GraphicEditorWindow::showQuestionTexts() {
     Text10->setText(QString::number(n));
     const QString boxText = ui::asBoxText(d.set.Mondai[n]);
     if (Text1->toPlainText() == boxText)
-        questionTextChanged(); // stored unchanged, and the font fitted for this question
+        questionTextChanged(); // the font fitted for this question
     else
         Text1->setPlainText(boxText);
     zno_ = core::FigureOfSeconds(d.set.Mochibyo[n]);
@@ -81,7 +82,7 @@ void GraphicEditorWindow::showFigureList() {
     File1->addItems(files);
     File1->show();
     File1->raise();
-    list_.flags().markContentChanged();
+    history_->markOutsideChange();
 }
 
 void GraphicEditorWindow::declareFigure(QListWidgetItem* item) {
@@ -96,7 +97,7 @@ void GraphicEditorWindow::declareFigure(QListWidgetItem* item) {
     loadFigure();
     areas_.read(d.set.Kaito[list_.current()]);
     panel_->render();
-    list_.flags().markContentChanged();
+    history_->commit(Label8->text(), list_.current(), list_.current());
 }
 
 void GraphicEditorWindow::nextFigure() {
@@ -109,7 +110,7 @@ void GraphicEditorWindow::nextFigure() {
     loadFigure();
     areas_.read(d.set.Kaito[list_.current()]);
     panel_->render();
-    list_.flags().markContentChanged();
+    history_->commit(QStringLiteral("図形の切替"), list_.current(), list_.current());
     setHelpCaption(graphicEditorHelpText(QStringLiteral("Command10")));
 }
 
@@ -121,13 +122,47 @@ void GraphicEditorWindow::cancelFigure() {
     }
     Text5->setText(figures_.name(zno_));
     Command10->setText(QString::number(zno_));
-    writeSetAndRankingFile(d, dialogs_, *preparation());
-    list_.flags().markContentChanged();
+    const bool written = writeSetAndRankingFile(d, dialogs_, *preparation());
     showQuestion();
+    history_->commit(QStringLiteral("図形の削除"), list_.current(), list_.current());
+    if (written)
+        history_->recorded();
+    // Still the leave question asks, as after every change of the figures, until ファイル記録.
+    history_->markOutsideChange();
 }
 
 void GraphicEditorWindow::storeAreas(const QString& areaString) {
     d.set.Kaito[list_.current()] = areaString;
+    history_->commit(areaStepName(), list_.current(), list_.current());
+}
+
+QString GraphicEditorWindow::areaStepName() const {
+    switch (areas_.mode()) {
+    case WriteMode::Answer:
+        return QStringLiteral("解答域の設定");
+    case WriteMode::Mask:
+        return QStringLiteral("ﾏｽｸ域の設定");
+    case WriteMode::Erase:
+        break;
+    }
+    return QStringLiteral("解答域の消去");
+}
+
+// After an undo or redo: the set's boxes, its figures and question n with the working list of
+// areas as the set now holds them.
+void GraphicEditorWindow::showRestored(int question) {
+    const WorkingAreas working = WorkingAreas::of(d.set);
+    const QString loadedFile = figures_.fileName(loadedFigure_);
+    figures_.split();
+    if (figures_.fileName(loadedFigure_) != loadedFile)
+        loadedFigure_ = -1; // the figure of that number is another one now
+    editorboxes::showTitleAndGenre(Text3, Text4, d.set);
+    list_.show(question);
+    showQuestionTexts();
+    loadFigure();
+    working.putInto(d.set);
+    areas_.redrawCentred();
+    panel_->render();
 }
 
 } // namespace screens

@@ -1,5 +1,6 @@
 // The graphic question editor: its controls, the menu, the load of the set and the layout.
 #include "screens/editor/GraphicEditorWindow.h"
+#include "screens/editor/EditHistory.h"
 
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/FigureAreaPanel.h"
@@ -178,6 +179,9 @@ void GraphicEditorWindow::buildMenu() {
     cut = menu.cut;
     copy = menu.copy;
     apend = menu.paste;
+    history_->addActions(menu.edit);
+    for (QWidget* box : std::initializer_list<QWidget*>{Text1, Text3, Text4, Text6})
+        history_->takeUndoKeys(box);
     const auto item = [this](const char* name, const QString& text) {
         return editorboxes::menuItem(this, nullptr, name, text);
     };
@@ -222,6 +226,7 @@ void GraphicEditorWindow::load() {
     filling_ = false;
     // The first display follows at the first resize, when the window is shown.
     list_.flags().reset();
+    history_->start();
     setHelpCaption(graphicEditorHelpText(QStringLiteral("Form4")));
 }
 
@@ -237,6 +242,7 @@ void GraphicEditorWindow::layOut() {
     loadedFigure_ = -1;
     figures_.split();
     showQuestion();
+    history_->settle(); // the working list is the question's again
 }
 
 } // namespace screens

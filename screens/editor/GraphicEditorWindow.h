@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,8 @@ private:
     void wireEditing();
     void wireCommands();
     void afterListEdit();
+    void listCommand(const QString& name, const std::function<void()>& command);
+    void showRestored(int question) override;
     void questionTextChanged();
     void rowsOrColumnsChanged(QLineEdit* box, qint16& value);
     void displaySecondsChanged(const QString& text);
@@ -88,6 +91,7 @@ private:
     void nextFigure();
     void cancelFigure();
     void storeAreas(const QString& areaString);
+    QString areaStepName() const;
 
     DeclaredFigures figures_;
     FigureAreaModel areas_;

@@ -2,6 +2,7 @@
 // the record commands, the figure buttons, the clipboard and the help line.
 #include "screens/editor/TextEditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/TextEditorHelpTexts.h"
 #include "screens/editor/editing/RecordCommands.h"
@@ -42,17 +43,30 @@ bool isDigit(QChar c) {
 } // namespace
 
 void TextEditorWindow::wireEditing() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text6, Text7})
-        connect(box, &QLineEdit::textEdited, this, [this] { list_.flags().markContentChanged(); });
-    connect(Text2, &QLineEdit::textChanged, this,
-            [this](const QString& t) { d.set.Taitoru = core::FieldValue::text(t); });
-    connect(Text3, &QLineEdit::textChanged, this,
-            [this](const QString& t) { d.set.Janru = core::FieldValue::text(t); });
-    connect(Text4, &QLineEdit::textChanged, this, &TextEditorWindow::answerTextChanged);
+    // The file name and the seconds new questions get are no part of the set's content.
+    for (QLineEdit* box : {Text1, Text7})
+        connect(box, &QLineEdit::textEdited, this, [this] { history_->markOutsideChange(); });
+    const auto typed = [this](EditHistory::Field field) {
+        if (!filling_)
+            history_->commitTyping(field, list_.current());
+    };
+    connect(Text2, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+        d.set.Taitoru = core::FieldValue::text(t);
+        typed(EditHistory::Field::Title);
+    });
+    connect(Text3, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+        d.set.Janru = core::FieldValue::text(t);
+        typed(EditHistory::Field::Genre);
+    });
+    connect(Text4, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+        list_.setAnswer(t);
+        typed(EditHistory::Field::Answer);
+    });
     connect(Text5, &QPlainTextEdit::textChanged, this, &TextEditorWindow::questionTextChanged);
-    connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(Text6, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
         if (!t.isEmpty())
             list_.setTimeValue(boxValue(t));
+        typed(EditHistory::Field::Seconds);
     });
     connect(Text8, &QLineEdit::textEdited, this, [this] {
         list_.flags().countSettingChange();
@@ -65,6 +79,7 @@ void TextEditorWindow::wireEditing() {
     connect(Text10, &QLineEdit::textChanged, this, [this](const QString& t) {
         list_.jump(t);
         showQuestion();
+        history_->settle();
     });
     connect(Text11, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
     connect(Text11, &QLineEdit::textChanged, this, &TextEditorWindow::questionsPerGameChanged);
@@ -73,30 +88,29 @@ void TextEditorWindow::wireEditing() {
 
 void TextEditorWindow::wireCommands() {
     connect(Command1, &QPushButton::clicked, this, [this] {
-        list_.add(boxValue(Text7->text()));
+        listCommand(Command1->text(), [this] { list_.add(boxValue(Text7->text())); });
         Command12[1]->show();
-        showQuestion();
     });
     connect(Command7, &QPushButton::clicked, this, [this] {
-        list_.insert(boxValue(Text7->text()));
+        listCommand(Command7->text(), [this] { list_.insert(boxValue(Text7->text())); });
         Command12[1]->show();
-        showQuestion();
     });
     connect(Command8, &QPushButton::clicked, this, [this] {
         Command12[1]->hide();
-        list_.remove();
-        showQuestion();
+        listCommand(Command8->text(), [this] { list_.remove(); });
         setHelpLine(texteditorhelp::kAfterDelete);
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
         list_.next();
         Command12[1]->show();
         showQuestion();
+        history_->settle();
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
         list_.previousQuestion();
         Command12[1]->show();
         showQuestion();
+        history_->settle();
     });
     connect(Command10, &QPushButton::clicked, this, &TextEditorWindow::unifySeconds);
     connect(Command5, &QPushButton::clicked, this, &TextEditorWindow::clearData);
@@ -136,18 +150,31 @@ void TextEditorWindow::showQuestion() {
     filling_ = wasFilling;
 }
 
-void TextEditorWindow::questionTextChanged() {
-    if (!filling_) {
-        editorboxes::replaceDoubleQuotes(Text5);
-        list_.flags().markContentChanged();
-    }
-    list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
-    setHelpLine(texteditorhelp::kFontFitting);
-    fitQuestionText();
+// A command that changes the list, as one step of the history; the question it leaves is shown.
+void TextEditorWindow::listCommand(const QString& name, const std::function<void()>& command) {
+    const int before = list_.current();
+    command();
+    showQuestion();
+    history_->commit(name, before, list_.current());
 }
 
-void TextEditorWindow::answerTextChanged(const QString& text) {
-    list_.setAnswer(text);
+// After an undo or redo: the set's boxes and question n as the set now holds them.
+void TextEditorWindow::showRestored(int question) {
+    editorboxes::showTitleAndGenre(Text2, Text3, d.set);
+    list_.show(question);
+    showQuestion();
+}
+
+void TextEditorWindow::questionTextChanged() {
+    // Only a text the user typed is stored: a question shown keeps its line breaks as the set
+    // has them (a bare LF from another tool stays one), so its record still finds it.
+    if (!filling_) {
+        editorboxes::replaceDoubleQuotes(Text5);
+        list_.setQuestionText(editorboxes::toStored(Text5->toPlainText()));
+        history_->commitTyping(EditHistory::Field::Question, list_.current());
+    }
+    setHelpLine(texteditorhelp::kFontFitting);
+    fitQuestionText();
 }
 
 void TextEditorWindow::fitQuestionText() {
@@ -203,14 +230,16 @@ void TextEditorWindow::unifySeconds() {
     if (!dialogs_.askYesNo(kUnifyQuestion))
         return;
     list_.unifySeconds(boxValue(Text7->text()));
+    filling_ = true;
     Text6->setText(Text7->text());
+    filling_ = false;
+    history_->commit(Command10->text(), list_.current(), list_.current());
 }
 
 void TextEditorWindow::clearData() {
     if (!dialogs_.askYesNo(editorboxes::kClearQuestion))
         return;
-    list_.clearAll();
-    showQuestion();
+    listCommand(Command5->text(), [this] { list_.clearAll(); });
 }
 
 std::unique_ptr<RecordPreparation> TextEditorWindow::preparation() const {
@@ -229,6 +258,9 @@ void TextEditorWindow::record() {
     const int shown = list_.current();
     setHelpLine(kRecordedHelpText);
     recordQuestionSet(d, dialogs_, list_.flags(), *preparation());
+    // The content flag is clear when the set file was written.
+    if (!list_.flags().contentChanged())
+        history_->recorded();
     list_.show(shown);
     showQuestion();
 }
@@ -268,11 +300,10 @@ void TextEditorWindow::applyFigure(const QString& file, const QString& placement
     d.set.Zfile = file;
     d.set.Zpcd = placement;
     const int n = list_.current();
-    const QString before = d.set.Mondai[n];
     core::JoinFigureSuffix(d.set, editorboxes::toStored(Text5->toPlainText()), n);
-    if (d.set.Mondai[n] != before) // 中断 with nothing chosen hands the question back as it was
-        list_.flags().markContentChanged();
     showQuestion();
+    // 中断 with nothing chosen hands the question back as it was: no step.
+    history_->commit(Command12[0]->text(), n, n);
 }
 
 void TextEditorWindow::clipboardCommand(QAction* action) {

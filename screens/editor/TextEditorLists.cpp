@@ -1,6 +1,9 @@
 // The text question editor's word lists: questions read from a list and written to one as CSV.
 #include "screens/editor/TextEditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
+
+#include "core/FileAccess.h"
 #include "core/WordList.h"
 #include "screens/editor/editing/ListImport.h"
 
@@ -8,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace screens {
 
@@ -30,21 +32,19 @@ bool TextEditorWindow::importList(const QString& path) {
         return false;
     if (hasQuestions(d.set) && !dialogs_.askYesNo(kReplaceQuestion))
         return false;
+    const int before = list_.current();
     core::putWordList(list->entries, boxValue(Text7->text()), d.set);
     list_.open();
-    list_.flags().markContentChanged();
     showQuestion();
+    history_->commit(QStringLiteral("単語リスト読込"), before, list_.current());
     return true;
 }
 
 bool TextEditorWindow::exportList(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(core::writeWordList(d.set));
-        if (file.commit())
-            return true;
-    }
-    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, file.errorString()));
+    const QString failure = core::replaceFile(path, core::writeWordList(d.set));
+    if (failure.isEmpty())
+        return true;
+    dialogs_.message(QStringLiteral("単語リスト %1 を書けません: %2").arg(path, failure));
     return false;
 }
 

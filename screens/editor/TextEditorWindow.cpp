@@ -1,6 +1,7 @@
 // The text question editor: its controls, the menu and the load of the set.
 #include "screens/editor/TextEditorWindow.h"
 
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/EditorBoxes.h"
 #include "screens/editor/TextEditorHelpTexts.h"
 #include "ui/WindowLook.h"
@@ -183,6 +184,9 @@ void TextEditorWindow::buildMenu() {
     cut = menu.cut;
     copy = menu.copy;
     apend = menu.paste;
+    history_->addActions(menu.edit);
+    for (QWidget* box : std::initializer_list<QWidget*>{Text2, Text3, Text4, Text5, Text6})
+        history_->takeUndoKeys(box);
     menu.edit->addSeparator();
     listImport =
         editorboxes::menuItem(this, menu.edit, "listImport", QStringLiteral("単語リスト読込(CSV/TSV)..."));
@@ -225,6 +229,7 @@ void TextEditorWindow::load() {
     Text11->setText(QString::number(d.record.Shutsudai));
     filling_ = false;
     list_.flags().reset();
+    history_->start();
     setHelpLine(textEditorHelpText(QStringLiteral("Form2")));
 }
 

@@ -73,8 +73,9 @@ private:
     void wireEditing();
     void wireCommands();
     void showQuestion();
+    void showRestored(int question) override;
+    void listCommand(const QString& name, const std::function<void()>& command);
     void questionTextChanged();
-    void answerTextChanged(const QString& text);
     void fitQuestionText();
     void questionsPerGameChanged(const QString& text);
     void displaySecondsChanged(const QString& text);

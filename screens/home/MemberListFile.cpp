@@ -2,6 +2,7 @@
 
 #include "core/ErrorTexts.h"
 #include "core/FileAccess.h"
+#include "core/PersonalFile.h"
 #include "core/RecordFile.h"
 #include "core/RecordLines.h"
 
@@ -20,13 +21,14 @@ QString memberPath(const QString& appDir) {
     return appDir + kMemberFileName;
 }
 
-// The entry of a line that reads as a member as it stands: a code of exactly three characters,
-// a name and the two empty texts (which may be missing). Any other line is kept as it is.
+// The entry of a line that reads as a member as it stands: a code of three digits (any other
+// would name another file than the member's record), a name and the two empty texts (which may
+// be missing). Any other line is kept as it is.
 std::optional<QString> entryOf(const core::RecordLine& line) {
     if (!line.fields || line.fields->size() < 2 || line.fields->size() > 4)
         return std::nullopt;
     const QStringList& f = *line.fields;
-    if (f[0].size() != kCodeLength || (f.size() > 2 && !f[2].isEmpty()) || (f.size() > 3 && !f[3].isEmpty()))
+    if (!core::isMemberCode(f[0]) || (f.size() > 2 && !f[2].isEmpty()) || (f.size() > 3 && !f[3].isEmpty()))
         return std::nullopt;
     return memberEntry(f[0], f[1]);
 }

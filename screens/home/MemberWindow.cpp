@@ -320,16 +320,18 @@ void MemberWindow::PassTyped() {
     if (!typed)
         return;
     if (isSingleByte(*typed)) {
-        pass.PassCode = core::passCodeHash(d_.member.MemberCode, *typed);
         core::ReadPassCode(d_, dialogs_);
         if (pass.PassStored.isEmpty()) {
             Label6->setText(QStringLiteral("暗唱ｺｰﾄﾞ未入力=＞今のｺｰﾄﾞを登録するには［暗唱記号登録］をｸﾘｯｸ"));
             pass.PassOk = -1;
             return;
         }
+        // Hashed with the stored form's own salt and cost.
+        pass.PassCode = core::passCodeHashLike(pass.PassStored, d_.member.MemberCode, *typed);
         if (!pass.PassCode.isEmpty() && core::sameStoredForm(pass.PassStored, pass.PassCode)) {
             Label6->setText(QStringLiteral("暗唱ｺｰﾄﾞ発見ok"));
             pass.PassOk = -1;
+            renewEarlierPassCode(*typed);
             Confirm();
             return;
         }
@@ -341,13 +343,29 @@ void MemberWindow::PassTyped() {
     Text2->clear();
 }
 
+void MemberWindow::renewEarlierPassCode(const QString& typed) {
+    core::PassCodeState& pass = d_.pass;
+    // A code stored by an earlier version (its salt made from the member code, at a tenth of the
+    // cost) is stored anew now that it is known to be right; it keeps working if that fails.
+    if (!core::isEarlierPassCodeForm(pass.PassStored))
+        return;
+    const QString renewed = core::newPassCodeForm(typed);
+    if (renewed.isEmpty())
+        return;
+    const core::WriteResult written = core::RewritePassCode(d_, d_.member.MemberCode, renewed);
+    if (written.isWritten())
+        pass.PassStored = pass.PassCode = renewed;
+    else if (written.isFailed())
+        dialogs_.message(written.error()->message());
+}
+
 void MemberWindow::RegisterPass() {
     core::PassCodeState& pass = d_.pass;
     const QString& code = d_.member.MemberCode;
     const std::optional<QString> typed = typedPassCode(Text2->text());
     // The generic member needs no pass code, and one it had would never be asked for.
     if (code != core::kGenericMemberCode && pass.PassStored.isEmpty() && typed && isSingleByte(*typed)) {
-        const QString stored = core::passCodeHash(code, *typed);
+        const QString stored = core::newPassCodeForm(*typed);
         const core::WriteResult appended =
             stored.isEmpty() ? core::WriteResult::refused() : core::AppendPassCode(d_, code, stored);
         if (appended.isWritten()) {

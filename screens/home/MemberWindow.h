@@ -50,6 +50,7 @@ private:
 
     void PickMember(QListWidgetItem* item);
     void PassTyped();
+    void renewEarlierPassCode(const QString& typed);
     void RegisterPass();
     void AddMember();
     void Confirm();

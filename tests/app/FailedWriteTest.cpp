@@ -2,8 +2,14 @@
 // full file system refuses the bytes past its end), and the save must be reported as failed, the
 // old file left byte for byte, and no temporary left behind.
 #include "core/FileFixtures.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetTestApplication.h"
+
+#include "app/ListCommands.h"
+#include "core/PreferencesFile.h"
+#include "screens/editor/TextEditorWindow.h"
 
 #include "core/BestData.h"
 #include "core/PassCode.h"
@@ -13,6 +19,7 @@
 #include "screens/home/MemberListFile.h"
 
 #include <QDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -121,4 +128,58 @@ TEST(FailedWrite, NewFilesOnAFullDiskAreNotLeftEmpty) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(filesIn(dir), QStringList{"kotoba.mon"});
+}
+
+// The writers whose files are no set or record: preferences.ini, the editor's word-list export and
+// norrel export, each over an old file on a full disk.
+TEST(FailedWrite, ListsAndPreferencesReportAFullDiskAndKeepTheOldFile) {
+    testing_support::ensureWidgetApplication();
+    QTemporaryDir dir;
+    core::SharedData d;
+    core::InitStartUpConstants(d);
+    ScriptedDialogs dialogs;
+    d.set.MonFile = copyFixtures(dir, {"sets/kotoba.mon"});
+    d.record.KojinStat = 1;
+    dialogs.answers = {true}; // the personal file is created
+    screens::TextEditorWindow editor(d, dialogs);
+    const QString preferences = dir.filePath("preferences.ini");
+    writeBytes(preferences, "[sound]\nmuted=false\n[window]\nzoom=" + QByteArray(64, '1') + "\n");
+    core::PreferencesFile preferencesFile(preferences);
+    QString exportErrors;
+
+    struct Case {
+        const char* name;
+        QString file;
+        std::function<bool()> failsAndSays;
+    };
+    const std::vector<Case> cases = {
+        {"preferences", "preferences.ini", [&] { return !preferencesFile.setMuted(true); }},
+        {"editor word list", "editor.csv",
+         [&] {
+             const qsizetype said = dialogs.messages.size();
+             return !editor.exportList(dir.filePath("editor.csv")) && dialogs.messages.size() == said + 1 &&
+                    dialogs.messages.last().contains(dir.filePath("editor.csv"));
+         }},
+        {"norrel export", "export.csv",
+         [&] {
+             QString out;
+             QTextStream outStream(&out), errStream(&exportErrors);
+             return app::runExport({"--force", d.set.MonFile, dir.filePath("export.csv")}, outStream,
+                                   errStream) == 1 &&
+                    exportErrors.contains(dir.filePath("export.csv"));
+         }},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.file);
+        if (!QFile::exists(path))
+            writeBytes(path, QByteArray(40, 'o'));
+        const QByteArray old = readBytes(path);
+        const QStringList before = filesIn(dir);
+        {
+            const testing_support::FileSizeLimit full(rlim_t(old.size() / 2));
+            EXPECT_TRUE(c.failsAndSays()) << c.name << " " << exportErrors.toStdString();
+        }
+        EXPECT_EQ(readBytes(path), old) << c.name;
+        EXPECT_EQ(filesIn(dir), before) << c.name;
+    }
 }

@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -227,3 +228,27 @@ TEST_F(ListCommandsTest, EveryOptionIsDocumented) {
 }
 
 } // namespace
+
+// Output that cannot be written all (a full disk, here /dev/full) fails the command: a script
+// reading it learns from the status, where before it got a cut list and status 0.
+TEST_F(ListCommandsTest, OutputThatCannotBeWrittenFailsTheCommand) {
+    write(path("list.tsv"), "犬\tdog\n猫\tcat\n");
+    ASSERT_EQ(import({path("list.tsv"), path("s.mon")}), 0) << errText.toStdString();
+    // The exit status and standard error of the program run with its output sent to the file.
+    const auto run = [](const QStringList& arguments, const QString& output) {
+        QProcess program;
+        program.setStandardOutputFile(output);
+        program.start(NORREL_PROGRAM, arguments);
+        EXPECT_TRUE(program.waitForFinished(20000));
+        return std::make_pair(program.exitCode(), QString::fromLocal8Bit(program.readAllStandardError()));
+    };
+    const QStringList commands[] = {{"export", path("s.mon")}, {"check", "--json", path("s.mon")}};
+    for (const QStringList& arguments : commands) {
+        const std::string name = arguments.join(' ').toStdString();
+        const auto [full, said] = run(arguments, "/dev/full");
+        EXPECT_EQ(full, 1) << name;
+        EXPECT_TRUE(said.contains(u"standard output: No space left on device")) << said.toStdString();
+        EXPECT_EQ(run(arguments, path("out.txt")).first, 0) << name;
+        EXPECT_FALSE(read(path("out.txt")).isEmpty()) << name;
+    }
+}

@@ -135,11 +135,14 @@ TEST(DamagedFiles, SetsThatAreNoFilesOrFarTooLargeAreRefused) {
         EXPECT_EQ(l->dialogs.messages, damagedMessages({error})) << oneLine(l->dialogs.messages);
         EXPECT_EQ(l->d.record.KojinStat, 2);
     }
-    // A personal file that is a FIFO does not hold the load either.
+    // A personal file that is a FIFO does not hold the load either; the set is not selected, so
+    // that no record is written over it.
     const QString mon = copyFixtures(dir, {"sets/kotoba.mon"});
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("kotoba.000")).constData(), 0600), 0);
     const auto l = load(mon);
-    EXPECT_EQ(l->dialogs.messages, damagedMessages({75})) << oneLine(l->dialogs.messages);
+    ASSERT_EQ(l->dialogs.messages.size(), 1);
+    EXPECT_TRUE(l->dialogs.messages[0].startsWith("エラー 75: ")) << oneLine(l->dialogs.messages);
+    EXPECT_EQ(l->d.record.KojinStat, 2);
 }
 
 TEST(DamagedFiles, CountAboveTheArraysLoadsThreeHundred) {

@@ -196,3 +196,39 @@ TEST(PersonalFile, RecordsFollowTheirQuestionsByText) {
     EXPECT_EQ(afterSwap.Hhindo[2], 10);
     EXPECT_EQ(afterSwap.Hhindo[3], 30);
 }
+
+// Texts that a save writes otherwise than another tool did: a double quote in an unquoted field
+// (the record writes an apostrophe) and line breaks that are a bare LF or a bare CR (a set saved
+// by the editor has CR LF). The record keeps finding its questions through load, save, load, and
+// after the set is saved in the other form.
+TEST(PersonalFile, RecordsFindQuestionsWhoseTextsASaveWritesOtherwise) {
+    QTemporaryDir dir;
+    const QString mon = dir.filePath("kioku.mon");
+    const QString set = "3,\"j24\",\"記憶\"\r\n0,\"\",\"ディスク\"\r\n"
+                        "10,\"a\",5\"-inch disk\r\n"
+                        "10,\"b\",\"一行目\n二行目\"\r\n"
+                        "10,\"c\",\"上\r下\"\r\n";
+    writeBytes(mon, core::cp932::encode(set).bytes);
+    SharedData d;
+    ScriptedDialogs dialogs;
+    dialogs.answers = {true}; // the record is made
+    loadAsHomeScreen(d, dialogs, mon);
+    ASSERT_EQ(d.set.Nmax, 3);
+    ASSERT_EQ(d.set.Mondai[1], u"5\"-inch disk");
+    d.record.Hhindo[1] = 250;
+    d.record.Hhindo[2] = 260;
+    d.record.Hhindo[3] = 270;
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+
+    const auto frequenciesOnLoad = [&] {
+        SharedData reader;
+        ScriptedDialogs quiet;
+        loadAsHomeScreen(reader, quiet, mon);
+        EXPECT_TRUE(quiet.messages.isEmpty()) << oneLine(quiet.messages);
+        return std::vector<qint16>{reader.record.Hhindo[1], reader.record.Hhindo[2], reader.record.Hhindo[3]};
+    };
+    const std::vector<qint16> saved{250, 260, 270};
+    EXPECT_EQ(frequenciesOnLoad(), saved);
+    rewriteQuestions(mon, {"5'-inch disk", "一行目\r\n二行目", "上\r\n下"});
+    EXPECT_EQ(frequenciesOnLoad(), saved) << "the set as the editor saves it";
+}

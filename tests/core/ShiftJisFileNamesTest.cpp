@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ShiftJisNames.h"
 
+#include "core/Cp932.h"
 #include "core/DirectoryNames.h"
 #include "core/DirectoryScan.h"
 #include "core/FileAccess.h"
@@ -23,6 +24,9 @@ TEST(ShiftJisFileNames, NamesAreShownAsUtf8WhenTheyAreElseAsCodePage932) {
     EXPECT_EQ(core::fileNameText(QByteArray("\xe6\x97\xa5.mon")), "日.mon"); // UTF-8
     EXPECT_EQ(core::fileNameText(kShiftJisStem + ".mon"), kShiftJisStemText + ".mon");
     EXPECT_FALSE(core::isUtf8Name(kShiftJisStem));
+    // A name has no end-of-file mark: a Ctrl-Z at its end is part of it, as every byte is.
+    const QByteArray endsInCtrlZ = kShiftJisStem + ".00\x1a";
+    EXPECT_EQ(core::cp932::encode(core::fileNameText(endsInCtrlZ)).bytes, endsInCtrlZ);
 }
 
 TEST(ShiftJisFileNames, ASetAndItsRecordsAreFoundAndWrittenByTheirOwnBytes) {

@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "ui/PictureBox.h"
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -17,8 +18,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace editor_testing {
@@ -84,6 +87,31 @@ protected:
         return reader.set;
     }
 
+    QByteArray bytesOf(const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+
+    // One command as one step of an editor's history: undone, the set records byte for byte as
+    // before it; done again, as after it. The command is left undone.
+    void expectOneStepBackAndForth(QWidget& editor, const QUndoStack& stack, const char* step,
+                                   const std::function<void()>& command,
+                                   const std::function<QByteArray()>& recorded) {
+        const QByteArray before = recorded();
+        command();
+        const QByteArray after = recorded();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(stack.undoText(), QString::fromUtf8(step));
+
+        trigger(editor, QStringLiteral("undo"));
+        EXPECT_EQ(recorded(), before);
+        EXPECT_FALSE(stack.canUndo()) << "one step";
+        trigger(editor, QStringLiteral("redo"));
+        EXPECT_EQ(recorded(), after);
+        trigger(editor, QStringLiteral("undo"));
+    }
+
     QString firstLine(const QString& name) {
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -95,6 +123,8 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
+    // A menu entry, as the menu or its shortcut runs it.
+    static void trigger(QWidget& window, const QString& action) { child<QAction>(window, action)->trigger(); }
     static void click(QWidget& window, const QString& name) {
         QTest::mouseClick(child<QWidget>(window, name), Qt::LeftButton);
     }

@@ -167,6 +167,23 @@ TEST_F(GraphicEditorWindowTest, CancellingFigureTwoOfThreeRenumbersAndRecords) {
     EXPECT_EQ(setOnDisk("three.mon").GraphNum, 2);
 }
 
+// Questions only looked at keep their line breaks as the set has them (a bare LF, a bare CR from
+// another tool): recorded without an edit, the set is the same byte for byte.
+TEST_F(GraphicEditorWindowTest, QuestionsOnlyShownAreRecordedUnchanged) {
+    writeGraphicSet("lines.mon", {"map", "chart"}, {{"上\n下", 1012, ""}, {"左\r右", 2012, ""}});
+    QFile file(dir.filePath("lines.mon"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_TRUE(before.contains("\n\x89\xba")) << "a bare LF before 下";
+    auto form = open("lines.mon");
+    click(*form, "Command2"); // 次
+    click(*form, "Command4"); // ファイル記録
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 TEST_F(GraphicEditorWindowTest, DeclaringADeclaredFileOnlyShowsIt) {
     writeGraphicSet("two.mon", {"map", "chart"}, {{"地図1", 1012, ""}});
     auto form = open("two.mon");

@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
 
+#include "core/Cp932.h"
 #include "core/SettingsFile.h"
 #include "ui/Twips.h"
 
@@ -220,6 +221,30 @@ TEST_F(TextEditorWindowTest, QuestionTextKeepsItsFigureAndWarnsOfLineBreaks) {
     questionBox()->setPlainText(QStringLiteral("a\nb\nc\nd"));
     EXPECT_EQ(editor->helpLine(), u"リターンの使用は２つ以内にして下さい｡(３つ以上使用中)");
     EXPECT_EQ(dialogs.beeps, beeps + 1);
+}
+
+// A set from another tool keeps its line breaks as they are (a bare LF, a bare CR) while its
+// questions are only looked at: recorded without an edit, the file is the same byte for byte, and
+// the members' records keep finding their questions by text.
+TEST_F(TextEditorWindowTest, QuestionsOnlyShownAreRecordedUnchanged) {
+    const QByteArray set = core::cp932::encode("3,\"j24\",\"色\"\r\n0,\"\",\"英語\"\r\n"
+                                               "30,\"赤\",\"red\nあか\"\r\n"
+                                               "30,\"青\",\"blue\rあお\"\r\n"
+                                               "30,\"緑\",\"green\"\r\n")
+                               .bytes;
+    QFile file(monFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(set);
+    file.close();
+    open();
+    EXPECT_EQ(questionBox()->toPlainText(), u"red\nあか");
+    click("Command2"); // 次
+    click("Command2");
+    EXPECT_EQ(questionBox()->toPlainText(), u"green");
+    click("Command4"); // ファイル記録
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), set);
 }
 
 TEST_F(TextEditorWindowTest, TheFittedQuestionShowsWholeInItsBox) {

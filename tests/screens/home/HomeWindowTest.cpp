@@ -26,7 +26,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -547,6 +549,96 @@ TEST_F(HomeWindowTest, ARecordRemovedMeanwhileAndNotMadeAgainLeavesNothingSelect
     EXPECT_EQ(home->SetLoaded(), 0);
     EXPECT_TRUE(d.set.MonFile.isEmpty());
     EXPECT_EQ(filesOnDisk(), QStringList{QStringLiteral("a.mon")});
+}
+
+// While it lives, files are opened with the rights of an ordinary user (nobody) when the tests
+// run as root, who could read any file: a file of mode 000 is then unreadable here as well.
+class OrdinaryUserRights {
+public:
+    OrdinaryUserRights() : m_asRoot(::geteuid() == 0) {
+        if (m_asRoot)
+            ::setfsuid(65534);
+    }
+    ~OrdinaryUserRights() {
+        if (m_asRoot)
+            ::setfsuid(0);
+    }
+    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
+    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
+
+private:
+    bool m_asRoot;
+};
+
+// A record that is there but cannot be read (no permission, a FIFO, a link planted on a shared
+// folder) is never written over with a new one: the set is not selected, and that is said once.
+TEST_F(HomeWindowTest, ARecordThatCannotBeReadIsNeverWrittenOver) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("notes.txt"));
+    const QByteArray someoneElses = "someone else's file\n";
+    const QString record = dir.filePath(QStringLiteral("a.000"));
+    const QByteArray oldRecord = "a record of three games\r\n";
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> untouched;
+    } cases[] = {
+        {"mode 000",
+         [&] {
+             QFile file(record);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(oldRecord);
+             file.close();
+             ASSERT_TRUE(file.setPermissions({}));
+         },
+         [&] {
+             QFile::setPermissions(record, QFile::ReadOwner | QFile::WriteOwner);
+             return bytesOf(record) == oldRecord;
+         }},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(record).constData(), 0600), 0); },
+         [&] {
+             struct stat info {};
+             return ::lstat(QFile::encodeName(record).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+         }},
+        {"link leaving the directory",
+         [&] {
+             QFile file(outside);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(someoneElses);
+             file.close();
+             ASSERT_TRUE(QFile::link(outside, record));
+         },
+         [&] { return QFileInfo(record).isSymLink() && bytesOf(outside) == someoneElses; }},
+    };
+    sets({QStringLiteral("a.mon")});
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    open();
+    for (const auto& c : cases) {
+        c.make();
+        dialogs.messages.clear();
+        {
+            const OrdinaryUserRights rights;
+            selectRow(1);
+            click(control<QRadioButton>(QStringLiteral("Option1_3"))); // a strategy click saves the record
+        }
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral(
+                      "エラー 75: 誰でもＯＫ汎用　さんの記録ファイル a.000 を読めません（読み取りの"
+                      "許可がないか、通常のファイルではありません）。記録を失わないよう、"
+                      "このファイルには書き込まず、この問題集は選択しません。")})
+            << c.name;
+        EXPECT_EQ(home->SetLoaded(), 0) << c.name;
+        EXPECT_TRUE(c.untouched()) << c.name;
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("a.000"), QStringLiteral("a.mon")}))
+            << c.name;
+        ASSERT_TRUE(QFile::remove(record)) << c.name;
+    }
 }
 
 TEST_F(HomeWindowTest, AnUnreadableSetShowsAnEmptyRowWithoutAMessage) {

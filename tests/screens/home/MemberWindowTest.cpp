@@ -66,7 +66,7 @@ protected:
         w.text("005").text("花子").text("").text("").endLine();
         w.text("012").text("太郎").text("").text("").endLine();
         ASSERT_TRUE(core::writeRecords(path("member"), w).isWritten());
-        ASSERT_TRUE(core::AppendPassCode(d, "012", core::passCodeHash("012", "4321")).isWritten());
+        ASSERT_TRUE(core::AppendPassCode(d, "012", core::newPassCodeForm("4321")).isWritten());
     }
 
     // Each record of a file as its texts (two or four a line in these files).
@@ -218,9 +218,11 @@ TEST_F(MemberWindowTest, RegisteredPassCodeIsStoredOnlyAsItsHash) {
     const Records records = readRecords("men_id", 2);
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0][0], "005");
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{64}$").match(records[0][1]).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^argon2id\\$4\\$131072\\$[0-9a-f]{32}\\$[0-9a-f]{64}$")
+                    .match(records[0][1])
+                    .hasMatch())
         << records[0][1].toStdString();
-    EXPECT_EQ(records[0][1], core::passCodeHash("005", "k9m2"));
+    EXPECT_TRUE(core::sameStoredForm(records[0][1], core::passCodeHashLike(records[0][1], "005", "k9m2")));
 
     // Registered once: a second press appends nothing.
     const int beeps = dialogs.beeps;
@@ -237,6 +239,36 @@ TEST_F(MemberWindowTest, RegisteredPassCodeIsStoredOnlyAsItsHash) {
     typePassCode("k9m2");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(home.code, "005");
+}
+
+// A code stored by an earlier version (its salt made from the member code, at a tenth of the cost)
+// still lets its member in, and is stored anew in the current form then; the other lines stay.
+TEST_F(MemberWindowTest, AnEarlierStoredCodeLetsInAndIsStoredAnew) {
+    writeTwoMembers();
+    const QByteArray otherLine = "\"007\",\"" + core::earlierPassCodeForm("007", "1111").toLatin1() + "\"\n";
+    const QByteArray earlier =
+        otherLine + "\"012\",\"" + core::earlierPassCodeForm("012", "4321").toLatin1() + "\"\n";
+    QFile file(path("men_id"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+    file.close();
+    for (int opening = 0; opening < 2; ++opening) {
+        open();
+        pick("012-太郎");
+        typePassCode("4321");
+        EXPECT_FALSE(window->isVisible()) << opening;
+        EXPECT_EQ(home.code, "012") << opening;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        const Records records = readRecords("men_id", 2);
+        ASSERT_EQ(records.size(), 2);
+        EXPECT_TRUE(records[1][1].startsWith("argon2id$")) << records[1][1].toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        file.close();
+        EXPECT_TRUE(now.startsWith(otherLine));
+        EXPECT_TRUE(now.endsWith("\"\n")) << "the line keeps its own end";
+        window->hide();
+    }
 }
 
 TEST_F(MemberWindowTest, GenericMemberNeedsNoPassCodeAndGetsNone) {
@@ -272,10 +304,11 @@ TEST_F(MemberWindowTest, ReadingFailuresAreToldAndWhatWasReadIsKept) {
     {
         QFile file(path("member"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        // One record a line: codes of two and four characters and a cut record are not members
-        // as they stand; the short last record is.
-        file.write("\"001\",\"A\",\"\",\"\"\r\n\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n"
-                   "\"002\",\"B\"\r\n");
+        // One record a line: codes of two and four characters, codes of three characters that
+        // are no digits (a record named kuku.mon would be the set itself, "../" a file elsewhere)
+        // and a cut record are not members as they stand; the short last record is.
+        file.write("\"001\",\"A\",\"\",\"\"\r\n\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n"
+                   "\"mon\",\"Kuku\"\r\n\"../\",\"Up\"\r\n\"１２３\",\"Wide\"\r\n\"003\r\n\"002\",\"B\"\r\n");
     }
     open();
     EXPECT_EQ(dialogs.messages,
@@ -291,7 +324,8 @@ TEST_F(MemberWindowTest, ReadingFailuresAreToldAndWhatWasReadIsKept) {
     ASSERT_TRUE(rewritten.open(QIODevice::ReadOnly));
     EXPECT_EQ(rewritten.readAll(),
               "\"001\",\"A\",\"\",\"\"\r\n\"002\",\"B\",\"\",\"\"\r\n\"004\",\"C\",\"\",\"\"\r\n"
-              "\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"003\r\n");
+              "\"12\",\"Taro\",\"\",\"\"\r\n\"0055\",\"Hanako\"\r\n\"mon\",\"Kuku\"\r\n\"../\",\"Up\"\r\n"
+              "\"１２３\",\"Wide\"\r\n\"003\r\n");
 
     dialogs.messages.clear();
     d.settings.AppDir = dir.path() + QStringLiteral("/missing/");
@@ -374,7 +408,7 @@ TEST_F(MemberWindowTest, OpeningForgetsTheCheckAndStandsOnTheHomeWindow) {
     pick("005-花子");
     typePassCode("5555");
     EXPECT_EQ(d.pass.PassOk, -1);
-    EXPECT_FALSE(d.pass.PassCode.isEmpty());
+    EXPECT_FALSE(child<QLineEdit>("Text2")->text().isEmpty());
 
     window->hide();
     home.topLeft = QPoint(120, 90);

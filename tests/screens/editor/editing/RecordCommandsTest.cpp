@@ -134,6 +134,7 @@ TEST_F(RecordCommandsTest, AGraphicRecordWritesTheHelpKindOfTheChosenMask) {
 // unrecorded, so that leaving the editor asks.
 TEST_F(RecordCommandsTest, RankingOnlyCommandsKeepUnrecordedContent) {
     using Command = bool (*)(core::SharedData&, core::Dialogs&, ChangeFlags&, const RecordPreparation&);
+    d.set.MonFile = boxes.fileName; // as the editor has it once the set is loaded
     for (const Command command : {Command(rewriteClassRows), Command(clearBestRows)}) {
         flags.reset();
         flags.markContentChanged();
