@@ -280,10 +280,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
     for (const PlannedSet& s : sets) {
         if (!writeSet(s, o, err))
             return 1;
-        out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2問"))
-                   .arg(s.path)
-                   .arg(s.entries.size())
-            << '\n';
+        out << say.written(s.path, qsizetype(s.entries.size())) << '\n';
     }
     if (read.list.rows > int(entries.size()))
         out << say(QStringLiteral("  the first %1 of %2 questions"), QStringLiteral("  %2問のうち最初の%1問"))

@@ -102,8 +102,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
         err << "norrel export: " << target << ": " << failure << '\n';
         return 1;
     }
-    out << say(QStringLiteral("%1: %2 questions"), QStringLiteral("%1: %2問")).arg(target).arg(d.set.Nmax)
-        << '\n';
+    out << say.written(target, d.set.Nmax) << '\n';
     return 0;
 }
 
