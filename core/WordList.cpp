@@ -17,6 +17,10 @@ namespace core {
 using namespace wordlist;
 using Kind = WordListProblem::Kind;
 
+// A set of questions and answers of the longest length, with their quotes, commas and line ends,
+// is still a file the set reader takes.
+static_assert(qint64(kMaxQuestions) * 2 * (kMaxTextBytes + 8) < kMaxReadableFileBytes);
+
 namespace {
 
 QString storedLineBreaks(QString text) {
