@@ -1,18 +1,24 @@
 #include "app/AppController.h"
 
+#include "app/NewSetName.h"
 #include "core/SettingsFile.h"
 #include "screens/editor/GraphicEditorWindow.h"
 #include "screens/editor/ImageEditorWindow.h"
 #include "screens/editor/TextEditorWindow.h"
 #include "screens/game/GraphicGameWindow.h"
 #include "screens/game/TextGameWindow.h"
+#include "screens/home/ClassReportWindow.h"
 #include "screens/home/FontWindow.h"
 #include "screens/home/HomeWindow.h"
 #include "screens/home/MemberWindow.h"
 #include "screens/shared/ImageViewWindow.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace app {
@@ -30,8 +36,10 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     using screens::HomeWindow;
     connect(home_.get(), &HomeWindow::gameRequested, this, &AppController::openGame);
     connect(home_.get(), &HomeWindow::editorRequested, this, &AppController::openEditor);
+    connect(home_.get(), &HomeWindow::newSetRequested, this, &AppController::createNewSet);
     connect(home_.get(), &HomeWindow::memberWindowRequested, this, &AppController::openMemberWindow);
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
+    connect(home_.get(), &HomeWindow::classReportRequested, this, &AppController::openClassReport);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
     connect(home_.get(), &HomeWindow::perQuestionRequested, this, &AppController::openFrequencyWindow);
     connect(home_.get(), &HomeWindow::sideWindowsToClose, this, [this] {
@@ -49,15 +57,26 @@ AppController::~AppController() {
     delete imageEditor_;
 }
 
-void AppController::start(const QString& selectedSet) {
+void AppController::start(const QString& selectedSet, const QStringList& notes) {
+    dialogs_.gather(directory_, notes);
+    selectedSet_ = selectedSet;
     core::InitStartUpConstants(d_);
     home_->startUpDefaults(directory_);
     readSettingsAndPlace();
     home_->startUpDisplay();
     home_->installEventFilter(this); // for its first paint
     home_->show();
-    if (!selectedSet.isEmpty())
-        home_->selectListEntry(selectedSet);
+}
+
+// The turn after the home window's first paint: the member list is read, what the start made is
+// said, and then the set asked for is selected.
+void AppController::finishStart() {
+    if (ended_)
+        return;
+    memberWindow();
+    dialogs_.sayGathered();
+    if (!selectedSet_.isEmpty() && !ended_)
+        home_->selectListEntry(std::exchange(selectedSet_, {}));
 }
 
 // Made once and kept hidden, so that the member last chosen is in its name box. It is not needed
@@ -102,9 +121,9 @@ void AppController::closeAllWindows() {
     if (ended_)
         return;
     ended_ = true;
-    for (QWidget* window : std::initializer_list<QWidget*>{game_.get(), graphic_.get(), imageEditor_.data(),
-                                                           editor_.get(), graphicEditor_.get(), figure_.get(),
-                                                           font_.get(), member_.get(), home_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             game_.get(), graphic_.get(), imageEditor_.data(), editor_.get(), graphicEditor_.get(),
+             figure_.get(), font_.get(), classReport_.get(), member_.get(), home_.get()}) {
         if (window)
             window->hide();
     }
@@ -125,6 +144,9 @@ void AppController::openGame() {
     connect(game_.get(), &screens::TextGameWindow::fontWindowRequested, this, &AppController::openFontWindow);
     game_->engine().setFigureWindowHooks(figureWindow().hooks());
     game_->setFigureWindow(&figureWindow());
+    figureWindow().keepClearOf([this] {
+        return game_ ? ui::KeptClear{game_->frameGeometry(), game_->questionBoxOnScreen()} : ui::KeptClear{};
+    });
     game_->show();
     home_->hide();
 }
@@ -147,6 +169,10 @@ void AppController::openFrequencyWindow() {
             [this](int) { figureWindow().hooks().show(d_.set.Zfile); });
     connect(frequency_, &screens::FrequencyWindow::figureHideRequested, this,
             [this] { figureWindow().hooks().hide(); });
+    figureWindow().keepClearOf([this] {
+        return frequency_ ? ui::KeptClear{frequency_->frameGeometry(), frequency_->questionTextsOnScreen()}
+                          : ui::KeptClear{};
+    });
     frequency_->show();
     home_->hide();
 }
@@ -166,25 +192,85 @@ void AppController::openEditor() {
         openGraphicEditor();
         return;
     }
-    editor_ = std::make_unique<screens::TextEditorWindow>(d_, dialogs_);
+    openTextEditor(false);
+}
+
+// The text editor on the loaded set, or on the new empty set d_ holds.
+void AppController::openTextEditor(bool newSet) {
+    using Opening = screens::TextEditorWindow::Opening;
+    editor_ = std::make_unique<screens::TextEditorWindow>(d_, dialogs_, nullptr,
+                                                          newSet ? Opening::NewSet : Opening::LoadFile);
     connect(editor_.get(), &screens::TextEditorWindow::backToFileSelection, this,
             &AppController::returnFromEditor);
-    editor_->setFigureWindowHooks(figureWindow().hooks());
+    // The game window is closed while the editor is open: it stands where it will open.
+    editor_->setGameWindowPlacement([this] { return screens::textGameWindowPlacementOnOpening(d_.record); });
     editor_->setFigureEditor([this](const screens::TextEditorWindow::FigureStart& start) {
         openImageEditor(start.file, start.placement);
     });
     editor_->show();
     home_->hide();
+    // Shown now, the editor places the view of its first question clear of its question box.
+    figureWindow().keepClearOf([this] {
+        return editor_ ? ui::KeptClear{editor_->frameGeometry(), editor_->questionBoxOnScreen()}
+                       : ui::KeptClear{};
+    });
+    editor_->setFigureWindowHooks(figureWindow().hooks());
 }
 
 // The editor has hidden itself; it is unloaded and the home window reloads the set and its list.
+// A set made with 新規作成 is selected once it is on disk; left unrecorded, the home window
+// keeps the selection it had.
 void AppController::returnFromEditor() {
     delete imageEditor_;
     figureWindow().hide();
     leavingEditor_ = editor_.release();
     leavingEditor_->deleteLater(); // its signal is still being delivered
+    const std::optional<NewSet> made = std::exchange(newSet_, std::nullopt);
+    if (made)
+        d_.set.MonFile = made->selectedBefore;
     home_->setGameButtonCaption(QStringLiteral("ゲーム"));
     home_->show();
+    if (made && QFileInfo::exists(QDir(home_->listDirectory()).filePath(made->fileName)))
+        home_->selectListEntry(made->fileName);
+}
+
+// 新規作成: a name the directory can take, then the text editor on an empty set of that name,
+// with a record of its own defaults; nothing is written before ファイル記録.
+void AppController::createNewSet() {
+    const QString directory = home_->listDirectory();
+    NewSetName name;
+    do {
+        const std::optional<QString> typed = askNewSetName_ ? askNewSetName_() : askNewSetNameInDialog();
+        if (!typed)
+            return;
+        name = checkNewSetName(*typed, directory);
+        if (!name.problem.isEmpty())
+            dialogs_.message(name.problem);
+    } while (!name.problem.isEmpty());
+
+    newSet_ = NewSet{name.fileName, d_.set.MonFile};
+    QDir::setCurrent(directory); // the set's name is relative to it, as the home window's are
+    d_.set = core::QuestionSet{};
+    d_.set.MonFile = name.fileName;
+    d_.set.Nmax = 1;
+    d_.set.Zokusei = QStringLiteral("j24");
+    d_.set.KindLetter = QStringLiteral("j");
+    d_.set.Taitoru = core::FieldValue::text(QString());
+    d_.set.Janru = core::FieldValue::text(QString());
+    d_.set.Mochibyo[1] = 30;
+    d_.record = core::PersonalRecord{};
+    d_.record.Junjo = QStringLiteral("ｼｬﾌﾙ出題");
+    d_.record.FontMei = QStringLiteral("標準明朝");
+    openTextEditor(true);
+}
+
+std::optional<QString> AppController::askNewSetNameInDialog() {
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(home_.get(), QStringLiteral("新規作成"),
+                              QStringLiteral("新しい問題集のファイル名（.mon は付けなくてもかまいません）:"),
+                              QLineEdit::Normal, QString(), &ok);
+    return ok ? std::optional<QString>(typed) : std::nullopt;
 }
 
 void AppController::openGraphicEditor() {
@@ -269,6 +355,16 @@ void AppController::openFontWindow() {
     font_->open(); // over the home window, which stays shown
 }
 
+// The overview reads the directory the home window lists, afresh at every opening.
+void AppController::openClassReport() {
+    if (!classReport_)
+        classReport_ = std::make_unique<screens::ClassReportWindow>();
+    classReport_->showDirectory(home_->listDirectory());
+    classReport_->show();
+    classReport_->raise();
+    classReport_->activateWindow();
+}
+
 void AppController::setMember(const QString& code, const QString& name) {
     home_->setMember(code, name);
 }
@@ -300,10 +396,7 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == home_.get()) {
         if (event->type() == QEvent::Paint) {
             home_->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                if (!ended_)
-                    memberWindow();
-            });
+            QTimer::singleShot(0, this, &AppController::finishStart);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -28,14 +28,6 @@ const QString kUsage = QStringLiteral("usage: norrel check [--member CODE] [--js
 
 // Keeps every message of a load; the offer to create a missing personal file is declined, so the
 // check never writes.
-class RecordingDialogs : public core::Dialogs {
-public:
-    QStringList messages;
-    void message(const QString& text) override { messages << text; }
-    bool askYesNo(const QString&) override { return false; }
-    void beep() override {}
-};
-
 struct Options {
     QString memberCode = core::kGenericMemberCode;
     bool json = false;
@@ -121,7 +113,7 @@ CheckedSet check(const QString& path, const QString& memberCode, const core::Dir
     c.d.member.MemberCode = memberCode;
     c.d.member.MemberName = memberCode == core::kGenericMemberCode ? core::kGenericMemberName : memberCode;
     c.d.record.KojinStat = 1;
-    RecordingDialogs dialogs;
+    core::RecordingDialogs dialogs;
     core::LoadQuestionSet(c.d, dialogs, listed);
     c.messages = dialogs.messages;
     // Whether a record was there to read, whatever the form of its name on disk.

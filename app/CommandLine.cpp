@@ -11,7 +11,8 @@ const QString kUsageEnglish = QStringLiteral(
     "       norrel check [--member CODE] [--json] PATH...\n"
     "       norrel import [--title T] [--genre G] [--seconds N] [--separator S] [--header] [--html]\n"
     "                     [--replace] [--first N | --split] [--force] LIST OUT.mon\n"
-    "       norrel export [--force] SET.mon [OUT]\n"
+    "       norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]\n"
+    "       norrel report [--json|--csv] DIRECTORY\n"
     "       norrel --help | --version\n");
 
 const QString kUsageJapanese =
@@ -20,7 +21,8 @@ const QString kUsageJapanese =
                    "        norrel import [--title タイトル] [--genre ジャンル] [--seconds 秒数]\n"
                    "                      [--separator 区切り] [--header] [--html] [--replace]\n"
                    "                      [--first 問題数 | --split] [--force] 一覧 出力.mon\n"
-                   "        norrel export [--force] 問題集.mon [出力]\n"
+                   "        norrel export [--force] [--mistakes --member コード] 問題集.mon [出力]\n"
+                   "        norrel report [--json|--csv] ディレクトリ\n"
                    "        norrel --help | --version\n");
 
 const QString kHelpEnglish = QStringLiteral(
@@ -39,6 +41,9 @@ const QString kHelpEnglish = QStringLiteral(
     "  import   make a text question set from a list of questions and answers (tab, comma or\n"
     "           semicolon separated, as spreadsheets and flash-card programs write them)\n"
     "  export   write the questions, answers and seconds of a text set as UTF-8 CSV\n"
+    "           (--mistakes: only those a member's last ten answers missed most)\n"
+    "  report   every member's record of every set of a directory: games, last game,\n"
+    "           trend of the last ten, questions most often missed (writes nothing)\n"
     "  norrel import --help and norrel export --help explain their options.\n"
     "\n"
     "Options:\n"
@@ -64,6 +69,9 @@ const QString kHelpJapanese =
                    "  import   問題と答えの一覧（タブ・コンマ・セミコロン区切り。表計算ソフトや単語カードの\n"
                    "           ソフトが書き出すもの）からテキストの問題集を作ります\n"
                    "  export   テキストの問題集の問題・答え・秒数を UTF-8 の CSV に書き出します\n"
+                   "           （--mistakes: メンバーの最近10回で間違いの多い問題だけ）\n"
+                   "  report   ディレクトリの全問題集・全メンバーの成績一覧: ゲーム数、最後のゲーム、\n"
+                   "           最近10回の推移、よく間違える問題（ファイルには何も書き込みません）\n"
                    "  オプションは norrel import --help と norrel export --help で説明します。\n"
                    "\n"
                    "オプション:\n"

@@ -76,13 +76,13 @@ int runGui(int argc, char** argv) {
     ui::QtDialogs dialogs;
     if (!ui::hasJapaneseFont())
         dialogs.message(ui::missingFontsText());
-    const QString directory =
-        request.directory.isEmpty() ? readyUserDataDirectory(dialogs) : request.directory;
-    if (directory.isEmpty())
+    const ReadyDataDirectory ready = request.directory.isEmpty() ? readyUserDataDirectory(dialogs)
+                                                                 : ReadyDataDirectory{request.directory, {}};
+    if (ready.directory.isEmpty())
         return 1;
-    AppController controller(directory, dialogs);
+    AppController controller(ready.directory, dialogs);
     QObject::connect(&controller, &AppController::finished, &application, &QApplication::quit);
-    controller.start(request.setName);
+    controller.start(request.setName, {ready.note});
     return QApplication::exec();
 }
 

@@ -4,6 +4,7 @@
 #include "app/CommandTexts.h"
 #include "app/StandardOutput.h"
 
+#include "core/AnswerTrail.h"
 #include "core/Dialogs.h"
 #include "core/FileAccess.h"
 #include "core/QuestionSetFile.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -21,22 +23,36 @@ namespace app {
 namespace {
 
 const QString kExportUsageEnglish =
-    QStringLiteral("usage: norrel export [--force] SET.mon [OUT]\n"
+    QStringLiteral("usage: norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]\n"
                    "  writes the questions, answers and seconds of a text set as UTF-8 CSV\n"
-                   "  to OUT, or to the output; --force replaces an existing OUT\n");
+                   "  to OUT, or to the output; --force replaces an existing OUT\n"
+                   "  --mistakes writes only the questions the member's last ten answers missed most\n"
+                   "  (timed out or passed), most missed first; CODE is a member code of three digits.\n");
 const QString kExportUsageJapanese = QStringLiteral(
-    "使い方: norrel export [--force] 問題集.mon [出力]\n"
+    "使い方: norrel export [--force] [--mistakes --member コード] 問題集.mon [出力]\n"
     "  テキストの問題集の問題・解答・秒数を UTF-8 の CSV で出力へ、なければ標準出力へ書きます。\n"
-    "  --force を付けると、すでにある出力を置き換えます\n");
+    "  --force を付けると、すでにある出力を置き換えます\n"
+    "  --mistakes を付けると、メンバーの最近10回の解答で間違い（時間切れ・パス）の多い問題だけを、\n"
+    "  多い順に書きます。コードは3桁のメンバーコードです\n");
 
-// The export reads the set as the program does; it never offers to create a personal file.
-class ExportDialogs : public core::Dialogs {
-public:
-    QStringList messages;
-    void message(const QString& text) override { messages << text; }
-    bool askYesNo(const QString&) override { return false; }
-    void beep() override {}
-};
+// The set keeps only the questions the member's trails missed, most missed first.
+void keepOnlyMostMissed(core::SharedData& d) {
+    core::QuestionSet& set = d.set;
+    QStringList questions;
+    QStringList answers;
+    std::vector<qint16> seconds;
+    for (const core::MissedQuestion& m : core::mostOftenMissed(d.record, set.Nmax)) {
+        questions << set.Mondai[m.question];
+        answers << set.Kaito[m.question];
+        seconds.push_back(set.Mochibyo[m.question]);
+    }
+    set.Nmax = qint16(questions.size());
+    for (int i = 1; i <= set.Nmax; ++i) {
+        set.Mondai[i] = questions[i - 1];
+        set.Kaito[i] = answers[i - 1];
+        set.Mochibyo[i] = seconds[std::size_t(i - 1)];
+    }
+}
 
 } // namespace
 
@@ -45,25 +61,35 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
     QStringList paths;
     bool force = false;
     bool unknownOption = false;
-    for (const QString& a : args) {
+    bool mistakes = false;
+    QString memberCode;
+    static const QRegularExpression threeDigits(QStringLiteral("^[0-9]{3}$"));
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
         if (a == u"--help" || a == u"-h") {
             out << say(kExportUsageEnglish, kExportUsageJapanese);
             return 0;
         }
         if (a == u"--force")
             force = true;
+        else if (a == u"--mistakes")
+            mistakes = true;
+        else if (a == u"--member" && i + 1 < args.size() && threeDigits.match(args[i + 1]).hasMatch())
+            memberCode = args[++i];
         else if (a.startsWith(u'-'))
             unknownOption = true;
         else
             paths << a;
     }
-    if (unknownOption || paths.isEmpty() || paths.size() > 2) {
+    if (unknownOption || paths.isEmpty() || paths.size() > 2 || mistakes == memberCode.isEmpty()) {
         err << say(kExportUsageEnglish, kExportUsageJapanese);
         return 2;
     }
     core::SharedData d;
-    ExportDialogs dialogs;
+    core::RecordingDialogs dialogs; // the set is read as the program does; no record is ever made
     d.set.MonFile = paths[0];
+    if (mistakes)
+        d.member.MemberCode = memberCode;
     d.record.KojinStat = 1;
     core::LoadQuestionSet(d, dialogs);
     if (!dialogs.messages.isEmpty()) {
@@ -81,6 +107,17 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
                    .arg(paths[0])
             << '\n';
         return 1;
+    }
+    if (mistakes) {
+        if (d.record.KojinStat == 2) {
+            err << "norrel export: "
+                << say(QStringLiteral("%1: member %2 has no record of this set"),
+                       QStringLiteral("%1: メンバー %2 にはこの問題集の記録がありません"))
+                       .arg(paths[0], memberCode)
+                << '\n';
+            return 1;
+        }
+        keepOnlyMostMissed(d);
     }
     const QByteArray csv = core::writeWordList(d.set);
     if (paths.size() == 1) {

@@ -13,9 +13,10 @@ namespace app {
 // usage errors. Messages are Japanese when japanese is set, else English.
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err, bool japanese = false);
 
-// norrel export [--force] SET.mon [OUT]
+// norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]
 // Writes the text set's question, answer and seconds as UTF-8 CSV to OUT, or to the output when
-// OUT is not given; a graphic set is refused. An existing OUT is replaced only with --force.
+// OUT is not given; with --mistakes only the questions the member's trails missed, most missed
+// first. A graphic set is refused. An existing OUT is replaced only with --force.
 int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool japanese = false);
 
 // The two as commands of the program, with the arguments after the command's name.

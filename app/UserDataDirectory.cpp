@@ -39,6 +39,36 @@ QString copySamples(const QDir& samples, const QDir& staging) {
     return {};
 }
 
+qsizetype setsIn(const QString& directory) {
+    return directory.isEmpty() ? 0 : QDir(directory).entryList({QStringLiteral("*.mon")}, QDir::Files).size();
+}
+
+// A directory that holds no set (a start from the build tree left it empty, or the user removed
+// every set) gets the samples beside what it holds; a file of the same name stays the user's. Each
+// copy is made in a hidden staging directory and moved in whole.
+PreparedDataDirectory fillWithSamples(const QString& directory, const QString& samples) {
+    QTemporaryDir staging(QDir(directory).filePath(QStringLiteral(".samples-XXXXXX")));
+    if (!staging.isValid())
+        return {true, {}};
+    if (const QString failure = copySamples(QDir(samples), QDir(staging.path())); !failure.isEmpty())
+        return {true, QStringLiteral("見本の問題集をコピーできませんでした（%1）。").arg(failure)};
+    const QDir from(staging.path());
+    const QDir to(directory);
+    int sets = 0;
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name)) {
+        if (to.exists(name))
+            continue;
+        if (QFile::rename(from.filePath(name), to.filePath(name)) &&
+            name.endsWith(u".mon", Qt::CaseInsensitive))
+            ++sets;
+    }
+    return {true,
+            QStringLiteral("問題集のディレクトリに問題集が一つもないので、見本の問題集 %1 個を\n%2\nから次の"
+                           "ディレクトリにコピーしました。\n%3")
+                .arg(sets)
+                .arg(QDir::toNativeSeparators(samples), QDir::toNativeSeparators(directory))};
+}
+
 } // namespace
 
 QString userDataDirectory() {
@@ -54,7 +84,8 @@ QString bundledSamplesDirectory(const QString& programDirectory) {
 PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const QString& samples) {
     const QFileInfo target(directory);
     if (target.isDir())
-        return {true, {}};
+        return setsIn(directory) == 0 && setsIn(samples) > 0 ? fillWithSamples(directory, samples)
+                                                             : PreparedDataDirectory{true, {}};
     if (target.exists())
         return {false, cannotMake(directory, QStringLiteral("同じ名前のファイルがあります。"))};
     const QString parent = target.absolutePath();
@@ -62,8 +93,7 @@ PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const Q
         return {false, cannotMake(directory)};
 
     const QDir source(samples);
-    const qsizetype sets =
-        samples.isEmpty() ? 0 : source.entryList({QStringLiteral("*.mon")}, QDir::Files).size();
+    const qsizetype sets = setsIn(samples);
     if (sets == 0)
         return startEmpty(directory,
                           QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。"));
@@ -83,20 +113,22 @@ PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const Q
         return {false, cannotMake(directory)};
     }
     staging.setAutoRemove(false);
-    return {true, QStringLiteral(
-                      "はじめての起動なので、見本の問題集 %1 個を次のディレクトリにコピーしました。\n%2\n"
-                      "メンバーの記録と設定も、このディレクトリに保存されます。")
-                      .arg(sets)
-                      .arg(QDir::toNativeSeparators(directory))};
+    return {true,
+            QStringLiteral("はじめての起動なので、見本の問題集 %1 個を\n%2\nから次のディレクトリにコピー"
+                           "しました。\n%3\nメンバーの記録と設定も、このディレクトリに保存されます。")
+                .arg(sets)
+                .arg(QDir::toNativeSeparators(samples), QDir::toNativeSeparators(directory))};
 }
 
-QString readyUserDataDirectory(core::Dialogs& dialogs) {
+ReadyDataDirectory readyUserDataDirectory(core::Dialogs& dialogs) {
     const QString directory = userDataDirectory();
     const PreparedDataDirectory prepared =
         prepareUserDataDirectory(directory, bundledSamplesDirectory(QCoreApplication::applicationDirPath()));
-    if (!prepared.message.isEmpty())
+    if (!prepared.usable) {
         dialogs.message(prepared.message);
-    return prepared.usable ? directory : QString();
+        return {};
+    }
+    return {directory, prepared.message};
 }
 
 } // namespace app

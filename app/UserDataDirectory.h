@@ -26,8 +26,12 @@ struct PreparedDataDirectory {
 // deleted, and nothing is said.
 PreparedDataDirectory prepareUserDataDirectory(const QString& directory, const QString& samples);
 
-// The data directory made ready for this start, with what there is to say said through dialogs;
-// empty when the program cannot start in it.
-QString readyUserDataDirectory(core::Dialogs& dialogs);
+// The data directory made ready for this start: empty when the program cannot start in it (said
+// through dialogs); otherwise with the note of what was done there, for the start's welcome.
+struct ReadyDataDirectory {
+    QString directory;
+    QString note;
+};
+ReadyDataDirectory readyUserDataDirectory(core::Dialogs& dialogs);
 
 } // namespace app

@@ -2,8 +2,12 @@
 // writing the record and the set back, in a temporary directory.
 #include "BenchSupport.h"
 
+#include "core/FileLock.h"
 #include "core/PersonalFile.h"
+#include "core/PersonalFileReader.h"
 #include "core/QuestionSetFile.h"
+#include "core/RecordChange.h"
+#include "core/RecordFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,6 +92,39 @@ void SavePersonalFile(benchmark::State& state) {
         benchmark::DoNotOptimize(core::SavePersonalFile(*d, dialogs).isWritten());
 }
 BENCHMARK(SavePersonalFile)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The save as it was before the record was shared between computers: the same records written
+// with the checked writer, with no lock and no reading again. bench/startup.py gives the save's
+// difference to it, measured interleaved.
+void SavePersonalFileWithoutLock(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto d = fullSet(state, dir.path());
+    if (!d)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            core::writeRecords(d->set.KojinFile, core::personalFileRecords(*d)).isWritten());
+}
+BENCHMARK(SavePersonalFileWithoutLock)->Unit(benchmark::kMillisecond);
+
+// What the shared save adds, alone: the lock, the record read again and a game's change applied.
+void LockAndRereadOfTheRecord(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto d = fullSet(state, dir.path());
+    if (!d)
+        return;
+    core::PersonalRecord played = d->record;
+    for (int q = 1; q <= 8; ++q)
+        ++played.Hkaisu[q];
+    ++played.Kaisu;
+    for (auto _ : state) {
+        const core::FileLock lock(d->set.KojinFile);
+        std::optional<core::PersonalRecord> now = core::readPersonalRecordNow(*d);
+        core::RecordChange::between(d->record, played, d->set).applyTo(*now, d->set);
+        benchmark::DoNotOptimize(now->Kaisu);
+    }
+}
+BENCHMARK(LockAndRereadOfTheRecord)->Unit(benchmark::kMillisecond);
 
 // The floor for a save: the same bytes the record save writes, put in place durably with nothing
 // else (write to a temporary, fdatasync, rename over the file), and with the directory synced as

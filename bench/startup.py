@@ -36,7 +36,8 @@ Method:
 - bench_files runs its benchmarks in random interleaving; the save is given as a ratio to the
   bare durable write (write, fdatasync, rename) and to the same with the directory synced too,
   which the save does so that the rename survives a crash, and in milliseconds beside 10,000 other
-  sets.
+  sets; the lock and the reading again of a shared record as the save's difference to the same
+  save without them, and alone.
 """
 import json
 import os
@@ -141,6 +142,9 @@ def files(build):
           f"(target 0.2); record save {save:.3f} ms, {save / bare:.2f} x the bare durable write "
           f"(target 1.2), {save / synced:.2f} x the same with the directory synced; beside 10,000 "
           f"sets {medians['SavePersonalFile/10000']:.3f} ms")
+    unlocked, alone = medians["SavePersonalFileWithoutLock"], medians["LockAndRereadOfTheRecord"]
+    print(f"shared record: the save {save - unlocked:+.3f} ms against the save without lock and re-read "
+          f"({unlocked:.3f} ms); the lock, the re-read and the change alone {alone:.3f} ms (target 1)")
 
 
 def main():

@@ -24,8 +24,28 @@
 namespace core {
 namespace {
 
+// The system's reason for a failed file operation, as the windows say it.
 QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("ディスクに空きがありません");
+    case EDQUOT:
+        return QStringLiteral("使える容量の上限を超えました");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("書き込む権限がありません");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("そのフォルダがありません");
+    case ENAMETOOLONG:
+        return QStringLiteral("ファイル名が長すぎます");
+    case EIO:
+        return QStringLiteral("装置の読み書きに失敗しました");
+    default:
+        return QStringLiteral("システムのエラー番号 %1").arg(error);
+    }
 }
 
 // Closes the descriptor when it goes out of scope.

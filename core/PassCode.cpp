@@ -5,6 +5,7 @@
 #include "FileAccess.h"
 #include "RecordFile.h"
 #include "RecordLines.h"
+#include "SharedFileChange.h"
 
 #include <QRegularExpression>
 
@@ -134,7 +135,8 @@ private:
     }
 
     void createEmptyFile() {
-        const WriteResult created = writeRecords(passCodePath(m_d), RecordWriter());
+        const WriteResult created = createMissingSharedFile(
+            passCodePath(m_d), [this] { return writeRecords(passCodePath(m_d), RecordWriter()); });
         m_dialogs.message(created.isFailed() ? created.error()->message()
                                              : QStringLiteral("暗唱データ見つかりません.新規作成しました"));
     }

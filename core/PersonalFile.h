@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "RecordWriter.h"
 #include "SharedData.h"
 #include "WriteResult.h"
 
@@ -17,7 +18,18 @@ bool isMemberCode(const QString& code);
 // Record defaults for the loaded set; derives kind and matrix.
 void InitPersonalData(SharedData& d);
 
-// Writes the personal file after its two sanity checks; a refusal is said through dialogs.
+// Writes the personal file after its two sanity checks; a refusal is said through dialogs. Under
+// the file's lock, the record is read again and what this program changed since it last read or
+// wrote the file is applied to it (see RecordChange); d.record is then the record written. When
+// another computer holds the lock for the whole wait, that is said, nothing is written, and the
+// change stays for the next save (refused).
 WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs);
+
+// A change whose save found the record locked is tried once more, for the set and member it
+// belongs to, before a load replaces the record.
+void SavePendingRecordChange(SharedData& d, Dialogs& dialogs);
+
+// The records of the personal file as a save writes them.
+RecordWriter personalFileRecords(const SharedData& d);
 
 } // namespace core

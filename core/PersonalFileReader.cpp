@@ -79,7 +79,9 @@ private:
         return read().skipInt16().skipText().int16(m_r.Shutsudai).skipInt16().skipInt16().skipText().error();
     }
 
-    ErrorNumber line2() { return read().skipText().int16(m_r.Kaisu).int32(m_r.Hgohin[0]).skipText().error(); }
+    ErrorNumber line2() {
+        return read().text(m_r.StoredMemberName).int16(m_r.Kaisu).int32(m_r.Hgohin[0]).skipText().error();
+    }
 
     ErrorNumber line3() { return read().text(m_r.Junjo).int16(m_r.OtasukeShu).skipText().error(); }
 
@@ -217,6 +219,26 @@ void readPersonalFile(SharedData& d, LoadTrap& trap, const DirectoryNames* liste
     if (!trap.goOn(opened.error))
         return;
     PersonalFileRead(d, trap, opened.reader ? &*opened.reader : nullptr).run();
+}
+
+std::optional<PersonalRecord> readPersonalRecordNow(const SharedData& d) {
+    const FileBytes file = readRegularFile(findFileAnyCase(d.set.KojinFile));
+    if (file.error != ErrorNumber::None)
+        return std::nullopt;
+    SharedData now;
+    now.set = d.set;
+    now.member = d.member;
+    InitPersonalData(now);
+    // The trap clears KojinStat at the first error of the file.
+    now.record.KojinStat = 1;
+    RecordingDialogs quiet;
+    LoadTrap trap(now, quiet);
+    trap.nowReading(LoadTrap::Reading::PersonalFile);
+    RecordReader reader = RecordReader::fromBytes(file.bytes);
+    PersonalFileRead(now, trap, &reader).run();
+    if (now.record.KojinStat == 0)
+        return std::nullopt;
+    return now.record;
 }
 
 } // namespace core

@@ -17,19 +17,32 @@ namespace {
 // and a huge file costs no more than a small one.
 constexpr qint64 kHeaderBytes = 64 * 1024;
 
+// The second half of the load: the record's defaults for the set, then the member's file over them.
+void readRecordOfSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
+    InitPersonalData(d);
+    trap.nowReading(LoadTrap::Reading::PersonalFile);
+    readPersonalFile(d, trap, listed);
+    d.recordAsStored = {d.set.KojinFile, d.record};
+}
+
 // The first half of the load: the set file into the shared question data. False when the load
 // ends here.
 bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed) {
     QuestionSet& set = d.set;
-    OpenedRecords opened = openRecords(set.MonFile, listed);
-    if (!opened.reader) {
-        trap.goOn(opened.error);
+    d.setAsLoaded = FileStamp::before(set.MonFile);
+    const FileBytes bytes = readRegularFile(set.MonFile, listed);
+    d.setAsLoaded.withBytes(bytes.bytes);
+    std::optional<RecordReader> opened;
+    if (bytes.error == ErrorNumber::None)
+        opened = RecordReader::fromBytes(bytes.bytes);
+    if (!opened) {
+        trap.goOn(bytes.error);
         // Nothing of this set is in memory: it is reported as not loaded, so that no personal
         // record is ever made or saved for a set that cannot be read.
         d.record.KojinStat = 2;
         return false;
     }
-    RecordReader* file = &*opened.reader;
+    RecordReader* file = &*opened;
 
     // A count that cannot be read loads no questions rather than the previous set's count.
     qint16 count = 0;
@@ -60,13 +73,23 @@ bool readQuestionSet(SharedData& d, LoadTrap& trap, const DirectoryNames* listed
 } // namespace
 
 void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
+    SavePendingRecordChange(d, dialogs);
     d.set.loadedOnce = true;
     LoadTrap trap(d, dialogs);
     if (!readQuestionSet(d, trap, listed))
         return;
-    InitPersonalData(d);
-    trap.nowReading(LoadTrap::Reading::PersonalFile);
-    readPersonalFile(d, trap, listed);
+    readRecordOfSet(d, trap, listed);
+}
+
+bool ReadQuestionSetFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
+    d.set.loadedOnce = true;
+    LoadTrap trap(d, dialogs);
+    return readQuestionSet(d, trap, listed);
+}
+
+void LoadPersonalFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed) {
+    LoadTrap trap(d, dialogs);
+    readRecordOfSet(d, trap, listed);
 }
 
 WriteResult SaveQuestionSet(const SharedData& d) {

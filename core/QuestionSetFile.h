@@ -15,6 +15,12 @@ class DirectoryNames;
 // Files of a listed directory are looked up in the listing (see findFileAnyCase).
 void LoadQuestionSet(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed = nullptr);
 
+// The two halves of that load, for a reader of many members' records of a set it reads once:
+// the set file (false when it cannot be read), and the record defaults of the set with the
+// personal file of d.member.MemberCode over them.
+bool ReadQuestionSetFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed = nullptr);
+void LoadPersonalFile(SharedData& d, Dialogs& dialogs, const DirectoryNames* listed = nullptr);
+
 // Writes d.set.MonFile whole in the question-set layout.
 WriteResult SaveQuestionSet(const SharedData& d);
 

@@ -2,6 +2,7 @@
 
 #include "BestData.h"
 #include "QuestionSetFile.h"
+#include "SharedSetSave.h"
 
 namespace core {
 
@@ -18,19 +19,21 @@ WriteResult writeRankingOnly(SharedData& d, const RecordSteps& steps) {
 
 } // namespace
 
-RecordResult SaveSetAndRankFile(SharedData& d, const RecordSteps& steps) {
+RecordResult SaveSetAndRankFile(SharedData& d, Dialogs& dialogs, const RecordSteps& steps) {
     steps.prepareRecord(d);
-    RecordResult result{SaveQuestionSet(d)};
-    if (result.write.isFailed())
+    RecordResult result{SaveSharedQuestionSet(d, dialogs)};
+    if (result.write.isRefused())
+        result.cancelled = true;
+    if (result.write.isFailed() || result.cancelled)
         return result;
     result.questionSetWritten = true;
     result.write = SaveRankFile(d);
     return result;
 }
 
-RecordResult RecordQuestionSet(SharedData& d, const RecordSteps& steps) {
-    RecordResult result = SaveSetAndRankFile(d, steps);
-    if (result.write.isFailed())
+RecordResult RecordQuestionSet(SharedData& d, Dialogs& dialogs, const RecordSteps& steps) {
+    RecordResult result = SaveSetAndRankFile(d, dialogs, steps);
+    if (result.write.isFailed() || result.cancelled)
         return result;
     d.best.Kijun = steps.baseSeconds;
     if (steps.representativeSettings)

@@ -30,13 +30,17 @@ struct RecordSteps {
 struct RecordResult {
     WriteResult write;
     bool questionSetWritten = false;
+    // Asked whether to write over another computer's record of the set, the user chose 中止:
+    // nothing was written.
+    bool cancelled = false;
 };
 
 // The first writes of ファイル記録 alone: the set file and its ranking file, as cancelling a
-// figure declaration records them.
-RecordResult SaveSetAndRankFile(SharedData& d, const RecordSteps& steps);
+// figure declaration records them. The set file is written as SaveSharedQuestionSet writes it,
+// asking first when another computer recorded it since it was read.
+RecordResult SaveSetAndRankFile(SharedData& d, Dialogs& dialogs, const RecordSteps& steps);
 // ファイル記録: the set file and its representative ranking file.
-RecordResult RecordQuestionSet(SharedData& d, const RecordSteps& steps);
+RecordResult RecordQuestionSet(SharedData& d, Dialogs& dialogs, const RecordSteps& steps);
 // ｸﾗｽ書換: the class rows recomputed around the kept rows, and the ranking file.
 RecordResult RewriteClassRows(SharedData& d, const RecordSteps& steps);
 // ﾍﾞｽﾄｸﾘｱ: after confirmation the table reset to the reference rows, computed with the display

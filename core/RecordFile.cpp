@@ -44,6 +44,7 @@ EncodedRecords encodeRecords(const QString& path, const RecordWriter& records) {
     e.file = path;
     std::tie(e.text, e.position) = enclosingText(records.contents(), encoded.failure->position);
     e.character = encoded.failure->character;
+    e.fileWasThere = QFileInfo::exists(path);
     return {{}, e};
 }
 

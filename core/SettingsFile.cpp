@@ -1,8 +1,12 @@
 #include "SettingsFile.h"
 
 #include "ErrorTexts.h"
+#include "FileLock.h"
 #include "ReadStatement.h"
 #include "RecordFile.h"
+#include "SharedFileChange.h"
+
+#include <QFileInfo>
 
 namespace core {
 namespace {
@@ -52,7 +56,8 @@ private:
         Settings& s = m_d.settings;
         OpenedRecords opened = openRecords(settingsPath(m_d));
         if (opened.error == ErrorNumber::FileNotFound) {
-            const WriteResult created = CreateIni(m_d);
+            const WriteResult created =
+                createMissingSharedFile(settingsPath(m_d), [this] { return CreateIni(m_d); });
             if (created.isFailed()) {
                 takeDefaults();
                 m_dialogs.message(created.error()->message());
@@ -120,6 +125,23 @@ private:
     bool m_damaged = false;
 };
 
+template <typename T> void takeChanged(T& current, const T& before, const T& mine) {
+    if (mine != before)
+        current = mine;
+}
+
+// The file's values with this program's changes since before over them, value by value.
+Settings mergedSettings(const Settings& before, const Settings& mine, Settings current) {
+    for (std::size_t row = 0; row < mine.Ichi.size(); ++row)
+        for (std::size_t k = 0; k < mine.Ichi[row].size(); ++k)
+            takeChanged(current.Ichi[row][k], before.Ichi[row][k], mine.Ichi[row][k]);
+    for (std::size_t k = 0; k < mine.IniFont.size(); ++k)
+        takeChanged(current.IniFont[k], before.IniFont[k], mine.IniFont[k]);
+    takeChanged(current.LastMember, before.LastMember, mine.LastMember);
+    current.AppDir = mine.AppDir;
+    return current;
+}
+
 } // namespace
 
 void InitStartUpConstants(SharedData& d) {
@@ -130,17 +152,34 @@ void InitStartUpConstants(SharedData& d) {
 }
 
 bool LoadIni(SharedData& d, Dialogs& dialogs) {
-    return IniRead(d, dialogs).run();
+    const bool read = IniRead(d, dialogs).run();
+    d.settingsAsStored = d.settings;
+    return read;
 }
 
 WriteResult SaveIni(SharedData& d, const QString& memberNameBox) {
     Settings& s = d.settings;
     if (memberNameBox != kGenericMemberName)
         s.LastMember = memberNameBox;
+    // Every computer of a class saves its settings here at its end: under the lock the file is
+    // read again, and only the values this program changed replace the ones there.
+    const FileLock lock(settingsPath(d));
+    if (lock.state() == FileLock::State::TimedOut)
+        return WriteResult::failed(lockedByAnother(settingsPath(d)));
+    SharedData now;
+    now.settings.AppDir = s.AppDir;
+    RecordingDialogs quiet;
+    // Settings never read from this file are written as they are, as before.
+    if (d.settingsAsStored.AppDir == s.AppDir && QFileInfo::exists(findFileAnyCase(settingsPath(d))) &&
+        LoadIni(now, quiet))
+        s = mergedSettings(d.settingsAsStored, s, now.settings);
     RecordWriter w;
     writePlacementsAndFonts(w, s.Ichi, s.IniFont);
     w.text(s.LastMember).text({}).text({}).text({}).endLine();
-    return writeRecords(settingsPath(d), w);
+    const WriteResult written = writeRecords(settingsPath(d), w);
+    if (written.isWritten())
+        d.settingsAsStored = s;
+    return written;
 }
 
 WriteResult CreateIni(const SharedData& d) {

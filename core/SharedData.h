@@ -1,9 +1,11 @@
 #pragma once
 
 #include "FieldValue.h"
+#include "FileStamp.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace core {
 
@@ -77,6 +79,7 @@ struct PersonalRecord {
     HistoryArray<qint16> RirekiByo{};
     HistoryArray<QString> RirekiHou;
     qint16 Kaisu = 0;
+    QString StoredMemberName; // the member name the file was last written with (the report shows it)
 
     qint16 Senryaku = 0;
     qint16 Shutsudai = 8;
@@ -137,16 +140,38 @@ struct BestData {
 // All data the windows share. main() owns one; each test makes its own.
 struct SharedData {
     QuestionSet set;
+    // The set file as the last load read it: ファイル記録 asks before writing over another
+    // computer's change, and the game reads a set changed since again.
+    FileStamp setAsLoaded;
     Member member;
     PersonalRecord record;
+    // The record as this program last read or wrote its file: a save writes what the record has
+    // become since then over what the file holds at that moment (see RecordChange).
+    struct StoredRecord {
+        QString file;
+        PersonalRecord record;
+    } recordAsStored;
+    // A save of the record found the file locked by another computer for the whole wait: the
+    // set and member the record belongs to. The change is still in the record and goes with the
+    // next save.
+    struct PendingRecord {
+        QString monFile;
+        Member member;
+    };
+    std::optional<PendingRecord> recordChangePending;
     PassCodeState pass;
     Settings settings;
+    // The settings as this program last read or wrote norel.ini: a save changes in the file only
+    // the values that differ from these, so each computer keeps the others' values.
+    Settings settingsAsStored;
     StrategyData strategy;
     BestData best;
 
     QString Memori;     // the 60-character elapsed-time ruler of the game screens
     QString ChosenFont; // last font picked in the font window
     bool unsavedFileWork = false;
+    // Said once a run: the shared folder keeps no locks.
+    bool lockingUnavailableSaid = false;
 };
 
 } // namespace core

@@ -190,17 +190,6 @@ std::optional<WordListProblem> nulIn(const QString& text) {
     return WordListProblem::at(Kind::NulByte, line, 0, int(at - lineStart) + 1);
 }
 
-QString csvField(const QString& text) {
-    static const QString special = QStringLiteral(",;\t\"\r\n");
-    const bool plain = !text.startsWith(u'#') &&
-                       std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
-    if (plain)
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 } // namespace
 
 bool WordListRead::onlyLookAlikes() const {
@@ -296,6 +285,17 @@ WordListFile readWordListFile(const QString& path) {
     if (file.bytes.size() > kMaxWordListBytes) // it grew after it was measured
         return {{}, WordListProblem::at(Kind::TooLarge).withNumber(file.bytes.size())};
     return {file.bytes, std::nullopt};
+}
+
+QString csvField(const QString& text) {
+    static const QString special = QStringLiteral(",;\t\"\r\n");
+    const bool plain = !text.startsWith(u'#') &&
+                       std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
+    if (plain)
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
 }
 
 QByteArray writeWordList(const QuestionSet& set) {

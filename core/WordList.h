@@ -85,9 +85,11 @@ struct WordListFile {
 };
 WordListFile readWordListFile(const QString& path);
 
-// The set's questions as UTF-8 CSV: question, answer, seconds; CR LF line ends. A field is quoted
-// where it would not read back the same: with a comma, tab, semicolon, quote or line break, or
-// starting with '#' (a header line).
+// A field of a CSV line, quoted where it would not read back the same: with a comma, tab,
+// semicolon, quote or line break, or starting with '#' (a header line).
+QString csvField(const QString& text);
+
+// The set's questions as UTF-8 CSV (csvField): question, answer, seconds; CR LF line ends.
 QByteArray writeWordList(const QuestionSet& set);
 
 // Replaces the set's questions with the entries (at most kMaxQuestions); seconds missing in the

@@ -254,7 +254,8 @@ bool FigureView::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseMove:
         emit pointerMoved(true);
-        return false;
+        // A drag that runs over a mask goes on to the picture; a resting pointer stays the mask's.
+        return static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
     default:
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -32,6 +33,16 @@ void QtDialogs::message(const QString& text) {
 
 bool QtDialogs::askYesNo(const QString& text) {
     return showBox(parent_, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtDialogs::askChoice(const QString& text, const QString& first, const QString& second) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    parent_);
+    QAbstractButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    // The safe answer is the default: Enter keeps the other computer's work.
+    box.setDefaultButton(box.addButton(second, QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == firstButton;
 }
 
 void QtDialogs::beep() {

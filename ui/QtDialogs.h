@@ -17,6 +17,7 @@ public:
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    bool askChoice(const QString& text, const QString& first, const QString& second) override;
     void beep() override;
     bool beepsMuted() const override;
     // A preferences file that cannot be read or written is said, and the choice holds until the end.

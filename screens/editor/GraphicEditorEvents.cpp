@@ -13,6 +13,7 @@
 #include "core/FigureList.h"
 #include "core/QuestionSetFile.h"
 #include "ui/FigureView.h"
+#include "ui/HelpCaptions.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
 
@@ -264,8 +265,14 @@ bool GraphicEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     if (event->type() == QEvent::MouseMove && !qobject_cast<QLineEdit*>(watched) &&
         !qobject_cast<QPlainTextEdit*>(watched)) {
-        const QString help = graphicEditorHelpText(
-            name == u"Form4Client" || name == u"Frame2" ? QStringLiteral("Form4") : name);
+        QString help;
+        if (watched == File1->viewport())
+            help = graphicEditorHelpText(QStringLiteral("File1"));
+        else if (name == u"Form4Client" || name == u"Frame2")
+            help = ui::pointerOnBareWidget(watched, event) ? graphicEditorHelpText(QStringLiteral("Form4"))
+                                                           : QString();
+        else
+            help = graphicEditorHelpText(name);
         if (!help.isEmpty())
             setHelpCaption(help);
     } else if (event->type() == QEvent::FocusIn) {

@@ -86,6 +86,7 @@ void GraphicEditorWindow::buildControls() {
     place(File1, 0, kPanelHeight, 2700, 2400);
     File1->hide();
     watch(File1);
+    watch(File1->viewport()); // the list's items take the moves
 }
 
 void GraphicEditorWindow::buildTextControls(QWidget* panel) {

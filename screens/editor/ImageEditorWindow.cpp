@@ -9,6 +9,7 @@
 #include "core/RecordFile.h"
 #include "ui/FigureView.h"
 #include "ui/Fonts.h"
+#include "ui/HelpCaptions.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
 
@@ -94,6 +95,8 @@ void ImageEditorWindow::buildControls() {
     place(File1, 0, 30, 2400, 1830);
     File1->setMouseTracking(true);
     File1->installEventFilter(this);
+    File1->viewport()->setMouseTracking(true); // the list's items take the moves
+    File1->viewport()->installEventFilter(this);
     connect(File1, &QListWidget::itemDoubleClicked, this, &ImageEditorWindow::chooseImage);
     Text5 = new QLineEdit(QStringLiteral("図形ﾌｧｲﾙ"), Frame2);
     Text5->setObjectName(QStringLiteral("Text5"));
@@ -177,9 +180,9 @@ void ImageEditorWindow::selectFirstMaskKind() {
 
 bool ImageEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == File1)
+        if (watched == File1 || watched == File1->viewport())
             setWindowTitle(figuretexts::kFileList);
-        else if (watched == this || watched == Frame2)
+        else if ((watched == this || watched == Frame2) && ui::pointerOnBareWidget(watched, event))
             setWindowTitle(figuretexts::kEditorWindow);
     } else if (event->type() == QEvent::KeyPress && watched == Text5) {
         setWindowTitle(figuretexts::kFigureNameKey);

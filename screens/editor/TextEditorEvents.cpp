@@ -251,18 +251,20 @@ std::unique_ptr<RecordPreparation> TextEditorWindow::preparation() const {
     boxes.uniformSeconds = Text7->text();
     boxes.displaySeconds = Text12->text();
     boxes.confirmPrefix = {Label4->text(), Text8->text(), Text9->text()};
-    return std::make_unique<TextRecordPreparation>(boxes, d.record.MadoA);
+    return std::make_unique<TextRecordPreparation>(boxes, gameWindowPlacement_ ? gameWindowPlacement_()
+                                                                               : d.record.MadoA);
 }
 
 void TextEditorWindow::record() {
     const int shown = list_.current();
-    setHelpLine(kRecordedHelpText);
     recordQuestionSet(d, dialogs_, list_.flags(), *preparation());
     // The content flag is clear when the set file was written.
     if (!list_.flags().contentChanged())
         history_->recorded();
     list_.show(shown);
     showQuestion();
+    // After the shown question: its line-break warning must not write over the recording's text.
+    setHelpLine(kRecordedHelpText);
 }
 
 void TextEditorWindow::rewriteClasses() {

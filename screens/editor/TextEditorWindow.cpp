@@ -8,6 +8,7 @@
 
 #include "core/Arithmetic.h"
 #include "core/RecordWriter.h"
+#include "ui/ClearPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace screens {
@@ -37,7 +39,8 @@ constexpr double kOuterHeight = 420;
 
 } // namespace
 
-TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent)
+TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent,
+                                   Opening opening)
     : EditorWindow(data, dialogs, TimeValueCoding::SecondsOnly,
                    {u'j', 1, QStringLiteral("ﾃｷｽﾄ問題編集"), QStringLiteral("問題編集［作成］")}, parent) {
     setObjectName(QStringLiteral("Form2"));
@@ -47,7 +50,7 @@ TextEditorWindow::TextEditorWindow(core::SharedData& data, core::Dialogs& dialog
     buildMenu();
     wireEditing();
     wireCommands();
-    load();
+    load(opening);
 }
 
 TextEditorWindow::~TextEditorWindow() = default;
@@ -152,6 +155,9 @@ void TextEditorWindow::buildSettingControls(QWidget* central) {
     Text13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Text13, 6000, 2235, 1920, 630);
+    // Three rows of the note fill the design box: the document's own margin would push the last
+    // one out of it.
+    Text13->document()->setDocumentMargin(1);
 }
 
 void TextEditorWindow::buildCommandButtons(QWidget* central) {
@@ -195,7 +201,7 @@ void TextEditorWindow::buildMenu() {
     HelpC = editorboxes::menuItem(this, nullptr, "HelpC", QStringLiteral("Help変更"));
 }
 
-void TextEditorWindow::load() {
+void TextEditorWindow::load(Opening opening) {
     ui::WaitCursor wait;
     resize(ui::twips(kDesignWidth - kOuterWidth), ui::twips(kHeightWithHelp - kOuterHeight));
     const auto& row = d.settings.Ichi[1];
@@ -203,7 +209,8 @@ void TextEditorWindow::load() {
         move(ui::twips(row[0]), ui::twips(row[1]));
 
     handedOver_ = d.set.MonFile;
-    core::LoadQuestionSet(d, dialogs_);
+    if (opening == Opening::LoadFile)
+        core::LoadQuestionSet(d, dialogs_);
     QString code = d.set.Zokusei;
     if (code.size() == 2)
         code.prepend(u'j');
@@ -231,6 +238,15 @@ void TextEditorWindow::load() {
     list_.flags().reset();
     history_->start();
     setHelpLine(textEditorHelpText(QStringLiteral("Form2")));
+}
+
+void TextEditorWindow::setFigureWindowHooks(core::FigureWindowHooks hooks) {
+    figureWindow_ = std::move(hooks);
+    core::SplitFigureSuffix(d.set, d.set.Mondai[list_.current()], -1, figureWindow_);
+}
+
+QRect TextEditorWindow::questionBoxOnScreen() const {
+    return ui::onScreen(*Text5);
 }
 
 QString TextEditorWindow::helpLine() const {

@@ -29,8 +29,11 @@ class TextEditorWindow : public EditorWindow {
     Q_OBJECT
 
 public:
-    // Loads the set d.set.MonFile (with the member's personal file) and shows question 1.
-    TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent = nullptr);
+    // Loads the set d.set.MonFile (with the member's personal file) and shows question 1; for a
+    // new set (新規作成) it takes d.set as it is, the file not written until ファイル記録.
+    enum class Opening { LoadFile, NewSet };
+    TextEditorWindow(core::SharedData& data, core::Dialogs& dialogs, QWidget* parent = nullptr,
+                     Opening opening = Opening::LoadFile);
     ~TextEditorWindow() override;
 
     // What the image editor starts from when a figure button is pressed: the question's figure
@@ -42,8 +45,16 @@ public:
     };
     // The image editor. Until one is connected the figure buttons say it is not available.
     void setFigureEditor(std::function<void(const FigureStart&)> open) { figureEditor_ = std::move(open); }
-    // The question image view that shows a question's figure beside the editor.
-    void setFigureWindowHooks(core::FigureWindowHooks hooks) { figureWindow_ = std::move(hooks); }
+    // The question image view that shows a question's figure beside the editor; the shown
+    // question's figure appears in it at once.
+    void setFigureWindowHooks(core::FigureWindowHooks hooks);
+    // The question box on the screen, which the image view keeps clear of.
+    QRect questionBoxOnScreen() const;
+    // Where the text game window stands (left, top, width, height in twips), which the ranking
+    // file records with the set's control data; without it the record's stored placement.
+    void setGameWindowPlacement(std::function<std::array<qint16, 4>()> current) {
+        gameWindowPlacement_ = std::move(current);
+    }
     // What the image editor decided for the shown question: its figure file and data.
     void applyFigure(const QString& file, const QString& placement);
 
@@ -66,7 +77,7 @@ private:
     void buildSettingControls(QWidget* central);
     void buildCommandButtons(QWidget* central);
     void buildMenu();
-    void load();
+    void load(Opening opening);
     void holdDesignSize();
 
     // Events (TextEditorEvents.cpp).
@@ -97,6 +108,7 @@ private:
     QChar modeLetter_ = u'j';
     std::function<void(const FigureStart&)> figureEditor_;
     core::FigureWindowHooks figureWindow_;
+    std::function<std::array<qint16, 4>()> gameWindowPlacement_;
 
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/WindowLook.h"
 
 #include "core/Arithmetic.h"
+#include "ui/ClearPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -212,6 +213,7 @@ QAction* GameWindow::addMenuItem(const char* name, const QString& caption) {
 
 // The menu items of both windows, after the window's own first item.
 void GameWindow::addSharedMenu() {
+    mistakes_ = addMenuItem("mistakes", QStringLiteral("間違い復習"));
     g13 = addMenuItem("g13", QStringLiteral("ﾌｧｲﾙ選択"));
     g_end = addMenuItem("g_end", QStringLiteral("   ==終了=="));
     awase400 = addMenuItem("awase400", QStringLiteral("400"));
@@ -268,6 +270,10 @@ void GameWindow::restoreFigurePlacement() {
     const QSize size = figureWindow_->size();
     figureWindow_->resize(figure.width ? ui::twips(*figure.width) : size.width(),
                           figure.height ? ui::twips(*figure.height) : size.height());
+}
+
+QRect GameWindow::questionBoxOnScreen() const {
+    return ui::onScreen(*Text1);
 }
 
 void GameWindow::setFigureWindow(QWidget* imageView) {

@@ -64,6 +64,8 @@ public:
 
     // Position and outer size in twips, as the record stores them.
     Placement placement() const;
+    // The question box on the screen, which the image view keeps clear of.
+    QRect questionBoxOnScreen() const;
     void setOuterSize(double widthTwips, double heightTwips);
 
 public slots:
@@ -114,7 +116,8 @@ protected:
     // The window's load (the engine's initialisation included).
     virtual void load() = 0;
     // Play by keyboard: 1 to 9 answer (answerByKey), Space or Return takes the next step of the
-    // game, Escape goes back to the file selection. The mouse plays as before.
+    // game, Escape goes back to the file selection, M starts a round of mistakes. The mouse plays
+    // as before.
     void buildKeys();
     virtual void answerByKey(int number) = 0;
     void goOnByKey();
@@ -164,6 +167,7 @@ protected:
     std::array<QLabel*, 3> Label4{};
     QTimer* Timer1 = nullptr;
     QAction* g13 = nullptr;
+    QAction* mistakes_ = nullptr; // 間違い復習
     QAction* g_end = nullptr;
     QAction* awase400 = nullptr;
     QAction* awase480 = nullptr;
@@ -195,6 +199,7 @@ private:
     void stopTimers();
 
     void renderMeters();
+    void renderReviewMarks();
     void renderCaption();
     void syncTimer();
 

@@ -27,6 +27,10 @@ const QString kMemberNameCaption =
 
 constexpr double kScaleStep = 1.2;
 
+const QString kMistakesHelp = QStringLiteral("間違い復習（Mキー）：間違えた問題と時間切れの問題だけをもう一度"
+                                             "。練習なので頻度・回数・履歴・グラフは変わらず、"
+                                             "何も記録しません");
+
 bool isElementOf(const QObject* watched, const char* arrayName) {
     return watched->objectName().startsWith(QString::fromLatin1(arrayName) + u'_');
 }
@@ -51,6 +55,11 @@ void GameWindow::wireSharedCommands() {
     connect(Timer1, &QTimer::timeout, this, &GameWindow::tick);
     connect(Text1, &QPlainTextEdit::textChanged, this, &GameWindow::fitQuestionText);
 
+    connect(mistakes_, &QAction::triggered, this, [this] {
+        engine_.repeatMistakes();
+        render();
+    });
+    connect(mistakes_, &QAction::hovered, this, [this] { setWindowTitle(kMistakesHelp); });
     connect(g13, &QAction::triggered, this, &GameWindow::close);
     connect(g_end, &QAction::triggered, this, &GameWindow::endProgram);
     connect(awase400, &QAction::triggered, this, [this] { setWindowPreset(6000); });

@@ -21,6 +21,7 @@ void GameWindow::buildKeys() {
     for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
         onKey(key, [this] { goOnByKey(); });
     onKey(Qt::Key_Escape, [this] { g13->trigger(); });
+    onKey(Qt::Key_M, [this] { mistakes_->trigger(); });
 }
 
 // 出題準備 before a game, スタート, パス and 確認ＧＯ during one, ＯＫ at its end.

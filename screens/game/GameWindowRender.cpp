@@ -7,6 +7,7 @@
 #include "ui/QuestionTextFitting.h"
 #include "ui/WindowLook.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,9 @@ void GameWindow::render() {
         Command17->setText(v.Command17Caption);
     enable(Command17, v.Command17Enabled);
     setShown(Frame4, v.Frame4Visible);
+    if (changed(&GameView::ComA1Missed, v.ComA1Missed))
+        renderReviewMarks();
+    mistakes_->setEnabled(engine_.canRepeatMistakes());
     setShown(Text2, v.Text2Visible);
     if (changed(&GameView::Text2, v.Text2))
         Text2->setText(v.Text2);
@@ -80,6 +84,18 @@ void GameWindow::renderMeters() {
     setText(Label4[0], m.Label4Caption);
     ui::look::place(Label4c, m.Label4cLeft, gamelook::kZeroMarkTop, gamelook::kZeroMarkWidth,
                     gamelook::kZeroMarkHeight);
+}
+
+// The review buttons of the questions missed show their number in red.
+void GameWindow::renderReviewMarks() {
+    const GameView& v = engine_.view();
+    for (int i = 1; i <= 8; ++i) {
+        QPalette palette = ComA1[i]->palette();
+        palette.setColor(QPalette::ButtonText, v.ComA1Missed[i]
+                                                   ? ui::vbColor(gamelook::kRed)
+                                                   : QApplication::palette().color(QPalette::ButtonText));
+        ComA1[i]->setPalette(palette);
+    }
 }
 
 void GameWindow::renderCaption() {

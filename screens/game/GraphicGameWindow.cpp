@@ -32,6 +32,10 @@ const GameWindow::Names kNames{
 
 constexpr quint32 kWindowBack = 0x004000;
 constexpr quint32 kDesignFillColour = 0x0000FF;
+// The figure's frame starts under the last row of meter bars, so that no bar lies over the
+// figure's top rows and takes their presses; its bottom stays where the design has it.
+constexpr double kFigureTop = gamelook::kMeterRows.back().top + gamelook::kMeterRows.back().height;
+constexpr double kFigureBottomMargin = 2640 + (kFigureTop - 1680);
 // W and H fit the window round the figure: its borders and the scroll bar across, the top
 // area, the result line and its borders down.
 constexpr double kWiderThanFigure = 440;
@@ -75,7 +79,7 @@ void GraphicGameWindow::buildControls() {
     Frame2->setViewportColour(ui::vbColor(0x004040));
     Frame2->setFillColour(ui::vbColor(kDesignFillColour));
     Frame2->setFillStyle(Qt::CrossPattern);
-    ui::look::place(Frame2, 0, 1680, 9492, 4404);
+    ui::look::place(Frame2, 0, kFigureTop, 9492, 4404 - (kFigureTop - 1680));
 
     Label10 =
         ui::look::label(Frame1, QStringLiteral("Label10"), QStringLiteral("色"), gamelook::kMeterTextSize);
@@ -162,7 +166,8 @@ void GraphicGameWindow::layOutOnResize() {
     ui::WaitCursor hourglass;
     const double width = outerWidth();
     const double height = outerHeight();
-    ui::look::place(Frame2, 0, 1680, std::max(0.0, width - 90), std::max(0.0, height - 2640));
+    ui::look::place(Frame2, 0, kFigureTop, std::max(0.0, width - 90),
+                    std::max(0.0, height - kFigureBottomMargin));
     ui::look::place(Label8, 0, height - 990, std::max(0.0, width - 90), 255);
     Frame2->resetScrolling();
     engine_.reloadFigure();

@@ -35,7 +35,7 @@ const GameWindow::Names kNames{
 
 const QString kKeyHelp =
     QStringLiteral("キー操作：1～9＝選択肢（左上から横に順に）　スペース・リターン＝出題準備・"
-                   "スタート・パス・確認ＧＯ・ＯＫ　Esc＝ﾌｧｲﾙ選択");
+                   "スタート・パス・確認ＧＯ・ＯＫ　Ｍ＝間違い復習　Esc＝ﾌｧｲﾙ選択");
 
 QString elementName(const char* arrayName, int index) {
     return QString::fromLatin1(arrayName) + u'_' + QString::number(index);

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace screens {
 
@@ -62,6 +63,11 @@ void FontWindow::buildControls() {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(ui::twipsRect(234, 598, 2171, 1456));
     ui::setColours(List1, kLightBlue, Qt::black);
+    // A click or an arrow key moves the highlight: the highlighted name is previewed and taken by ＯＫ.
+    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            preview(item);
+    });
     connect(List1, &QListWidget::itemClicked, this, &FontWindow::preview);
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { choose(item->text()); });
@@ -124,7 +130,6 @@ void FontWindow::BuildFontList() {
 }
 
 void FontWindow::preview(QListWidgetItem* item) {
-    clickedRow_ = List1->row(item);
     const QString name = item->text();
     Label11->setFont(withFamily(Label11->font(), name));
     Label11->setText(name);
@@ -133,7 +138,7 @@ void FontWindow::preview(QListWidgetItem* item) {
 }
 
 void FontWindow::okClicked() {
-    const QListWidgetItem* item = List1->item(clickedRow_ < 0 ? 0 : clickedRow_);
+    const QListWidgetItem* item = List1->item(std::max(List1->currentRow(), 0));
     choose(item ? item->text() : QString());
 }
 

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace screens {
 
-// The font window: lists the installed Japanese-named fonts, previews the one clicked and
+// The font window: lists the installed Japanese-named fonts, previews the one highlighted and
 // records the one chosen into ChosenFont. It is hidden, never deleted, so the list it builds at
 // its first opening serves the whole program run.
 class FontWindow : public QWidget {
@@ -47,7 +47,6 @@ private:
     core::SharedData& d_;
     FamilySource families_;
     bool listBuilt_ = false;
-    int clickedRow_ = -1;
 
     QLabel* lblFList = nullptr;
     QListWidget* List1 = nullptr;

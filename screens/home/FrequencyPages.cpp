@@ -2,13 +2,36 @@
 
 #include "screens/home/FrequencyRows.h"
 
+#include "core/AnswerTrail.h"
+
 #include <algorithm>
 
 namespace screens {
 
 int FrequencyPages::questionAt(int row) const {
-    const int q = MonOffset_ + row;
-    return row >= 1 && row <= kRows && q <= d_.set.Nmax ? q : 0;
+    const int position = MonOffset_ + row;
+    if (row < 1 || row > kRows || position > d_.set.Nmax)
+        return 0;
+    if (order_ == Order::ByNumber)
+        return position;
+    return position <= int(byMisses_.size()) ? byMisses_[std::size_t(position - 1)] : 0;
+}
+
+void FrequencyPages::setOrder(Order order) {
+    order_ = order;
+    MonOffset_ = 0;
+    byMisses_.clear();
+    if (order != Order::ByMisses)
+        return;
+    const int n = std::clamp(int(d_.set.Nmax), 0, core::kMaxQuestions);
+    std::vector<bool> listed(std::size_t(n) + 1, false);
+    for (const core::MissedQuestion& m : core::mostOftenMissed(d_.record, n)) {
+        byMisses_.push_back(m.question);
+        listed[std::size_t(m.question)] = true;
+    }
+    for (int q = 1; q <= n; ++q)
+        if (!listed[std::size_t(q)])
+            byMisses_.push_back(q);
 }
 
 void FrequencyPages::NextPage() {

@@ -2,6 +2,8 @@
 
 #include "core/SharedData.h"
 
+#include <vector>
+
 namespace screens {
 
 // The per-question window's state without its widgets: which eight questions it shows, and the
@@ -10,6 +12,10 @@ class FrequencyPages {
 public:
     static constexpr int kRows = 8;
 
+    // The rows follow the question numbers, or put first the questions whose last ten answers
+    // ran out of time most often.
+    enum class Order { ByNumber, ByMisses };
+
     explicit FrequencyPages(core::SharedData& d) : d_(d) {}
 
     // The questions shown are MonOffset + 1 .. MonOffset + 8.
@@ -17,6 +23,10 @@ public:
 
     // The question in row 1..8, or 0 when the row lies beyond the last question.
     int questionAt(int row) const;
+
+    // A new order starts from its first page; the misses are counted when it is chosen.
+    void setOrder(Order order);
+    Order order() const { return order_; }
 
     // ▼次の頁 and ▲前の頁: eight on, the last page pulled back to show eight; eight back.
     void NextPage();
@@ -34,6 +44,8 @@ public:
 private:
     core::SharedData& d_;
     int MonOffset_ = 0;
+    Order order_ = Order::ByNumber;
+    std::vector<int> byMisses_; // every question, in the order of Order::ByMisses
 };
 
 } // namespace screens

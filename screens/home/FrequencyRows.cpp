@@ -25,16 +25,6 @@ int digitsValue(const QString& digits) {
 
 } // namespace
 
-std::vector<TrailEntry> trailEntries(const QString& trail) {
-    const qsizetype count = std::min<qsizetype>(trail.size() / kEntryLength, kSlots);
-    const qsizetype first = trail.size() - count * kEntryLength;
-    std::vector<TrailEntry> entries;
-    entries.reserve(size_t(count));
-    for (qsizetype start = first; start < trail.size(); start += kEntryLength)
-        entries.push_back({digitsValue(trail.mid(start, 3)), digitsValue(trail.mid(start + 3, 2))});
-    return entries;
-}
-
 QString settingCaption(qint16 setting) {
     switch (setting) {
     case 2:

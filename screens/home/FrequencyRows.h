@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AnswerTrail.h"
 #include "core/SharedData.h"
 #include "screens/home/GraphBars.h"
 
@@ -13,15 +14,8 @@
 // the help texts that the mouse brings up.
 namespace screens {
 
-// One answer in a question's trail: the frequency it left and the ticks that were still left.
-struct TrailEntry {
-    int frequency = 0;
-    int ticksLeft = 0;
-};
-
-// The answers of a trail, oldest first. The trail is read from its newest end, five digits to an
-// answer, so that a damaged trail whose length is no multiple of five still shows its latest ones.
-std::vector<TrailEntry> trailEntries(const QString& trail);
+using core::trailEntries;
+using core::TrailEntry;
 
 // 禁止 / 自動 / 出題 as the setting button and the graph's background show them (any value other
 // than 0 and 2 reads as 自動).

@@ -3,6 +3,7 @@
 #include "screens/home/FrequencyWindow.h"
 
 #include "screens/home/FrequencyLayout.h"
+#include "ui/ClearPlacement.h"
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
@@ -71,10 +72,14 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
     return button;
 }
 
+// The desktop style shades a button's colour into a gradient (red comes out pink): the page
+// buttons are filled with their colour itself, a darker one while pressed.
 void setButtonColour(QPushButton* button, const QColor& colour) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid "
+                       "#404040; border-radius: 2px; padding: 0px; }"
+                       "QPushButton:pressed { background-color: %2; }")
+            .arg(colour.name(), colour.darker(130).name()));
 }
 
 // A label keeps its design size while its text fits its width; a longer text is set smaller,
@@ -84,12 +89,14 @@ void setFittedText(QLabel* label, const QString& text, double designSize) {
     double size = designSize;
     QFont font = label->font();
     font.setPointSizeF(size);
-    while (size > kSmallestLabelSize && QFontMetrics(font).horizontalAdvance(text) > room) {
+    // Measured to the fraction of a pixel: a text that rounds down to fit would still be elided.
+    const auto fits = [&] { return QFontMetricsF(font).horizontalAdvance(text) <= room; };
+    while (size > kSmallestLabelSize && !fits()) {
         size = std::max(kSmallestLabelSize, size - 0.5);
         font.setPointSizeF(size);
     }
     label->setFont(font);
-    label->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+    label->setText(fits() ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
 }
 
 } // namespace
@@ -161,6 +168,9 @@ void FrequencyWindow::buildTopRow() {
         place(button, kStrategyLefts[s], 0, 247, 286);
         *strategyButtons[s].first = button;
     }
+    Command11 = newButton(this, QStringLiteral("Command11"), QStringLiteral("間違い順"), kStrategySize);
+    place(Command11, 9594, 330, 960, 260);
+    watch(Command11);
     Label2 = newLabel(this, QStringLiteral("Label2"), QStringLiteral("最終成績"), kCommandSize);
     place(Label2, 10647, 351, 832, 247);
     ui::setColours(Label2, std::nullopt, kOrange);
@@ -263,8 +273,14 @@ void FrequencyWindow::LayoutRows() {
 void FrequencyWindow::FitRowFonts(int i, const frequency_layout::Rows& rows) {
     const layout::RowFontSizes sizes = layout::rowFontSizes(rows, int(Command1[i]->text().size()));
     ui::applyPointSize(Command1[i], sizes.setting);
-    ui::applyPointSize(Label8[i], sizes.times);
+    timesPointSize_ = sizes.times;
     ui::applyPointSize(Label1[i], sizes.frequency);
+}
+
+// The row's size for the number and count, smaller where a three-digit number asked ten
+// thousand times or more would not fit the label otherwise.
+void FrequencyWindow::setTimesText(int i, const QString& text) {
+    setFittedText(Label8[i], text, timesPointSize_);
 }
 
 void FrequencyWindow::resizeEvent(QResizeEvent* event) {
@@ -277,6 +293,13 @@ void FrequencyWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         ResizeAdjust();
+}
+
+QRect FrequencyWindow::questionTextsOnScreen() const {
+    QRect texts;
+    for (std::size_t i = 1; i < Text1.size(); ++i)
+        texts |= ui::onScreen(*Text1[i]);
+    return texts;
 }
 
 } // namespace screens

@@ -49,6 +49,8 @@ public:
     ~FrequencyWindow() override;
 
     const FrequencyPages& pages() const { return pages_; }
+    // The rows' question texts on the screen, which the image view keeps clear of.
+    QRect questionTextsOnScreen() const;
 
     // The size in twips.
     QSizeF sizeTwips() const;
@@ -83,11 +85,13 @@ private:
     void wireCommands();
     void FillRows();
     void DrawRow(int i);
+    void setTimesText(int i, const QString& text);
     void setRowText(int i, const QString& text);
     void FitText(int i);
     void CycleSetting(int i);
     void Recount();
     void RankList();
+    void switchOrder();
     void proposeSettings(void (*strategy)(core::SharedData&));
     void showFigure(int i);
     void CloseAdjust();
@@ -100,8 +104,9 @@ private:
     core::Dialogs& dialogs_;
     FrequencyWindowPlace& remembered_;
     FrequencyPages pages_;
-    QSizeF laidOutFor_; // the window size the rows were last laid out for, in pixels
-    bool left_ = false; // left by 終了 or the frame
+    QSizeF laidOutFor_;         // the window size the rows were last laid out for, in pixels
+    double timesPointSize_ = 9; // the rows' size for the number and count, before fitting
+    bool left_ = false;         // left by 終了 or the frame
 
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
@@ -116,6 +121,7 @@ private:
     QPushButton* Command8 = nullptr;
     QPushButton* Command9 = nullptr;
     QPushButton* Command10 = nullptr;
+    QPushButton* Command11 = nullptr; // 間違い順 / 番号順: the order of the rows
     QLabel* Label2 = nullptr;
     QWidget* Picture1 = nullptr;
 

@@ -27,11 +27,26 @@ const QString kStrategyCaption =
 const QString kTooFewAskable =
     QStringLiteral("出題禁止ばかりで、出題できる問題が少なすぎます、５問以上有効にしてください。");
 
+const QString kSetTooSmall =
+    QStringLiteral("\n\nこの問題集には問題が%1問しかないため、５問以上有効にはできません。"
+                   "設定を記録せずに閉じてよろしいですか。");
+
+// A count written as the message around it writes its five: in full-width digits.
+QString fullWidthNumber(int n) {
+    QString digits = QString::number(n);
+    for (QChar& c : digits)
+        c = QChar(c.unicode() - u'0' + 0xFF10);
+    return digits;
+}
+
 // Help texts of the controls whose text never changes.
 QString fixedHelpText(const QString& name) {
     if (name == u"Label4")
         return QStringLiteral(
             "右ﾎﾞﾀﾝでの変更不可。攻略法の変更はﾌｧｲﾙ選択画面で行って下さい｡[ﾏﾆｭｱﾙ]時のみ有効です。");
+    if (name == u"Command11")
+        return QStringLiteral(
+            "最近10回の解答で時間切れ･パスの多い問題から並べます。もう一度押すと問題番号順");
     if (name == u"Label9")
         return QStringLiteral("ここをクリックすると、４００ﾗｲﾝの窓に変更できます");
     if (name == u"Label10")
@@ -87,6 +102,15 @@ void FrequencyWindow::wireCommands() {
         FillRows();
     });
     connect(Command5, &QPushButton::clicked, this, &FrequencyWindow::CloseAdjust);
+    connect(Command11, &QPushButton::clicked, this, &FrequencyWindow::switchOrder);
+}
+
+// The button names the order it switches to.
+void FrequencyWindow::switchOrder() {
+    const bool byMisses = pages_.order() == FrequencyPages::Order::ByNumber;
+    pages_.setOrder(byMisses ? FrequencyPages::Order::ByMisses : FrequencyPages::Order::ByNumber);
+    Command11->setText(byMisses ? QStringLiteral("番号順") : QStringLiteral("間違い順"));
+    FillRows();
 }
 
 void FrequencyWindow::FillRows() {
@@ -114,7 +138,7 @@ void FrequencyWindow::DrawRow(int i) {
     Picture2[i]->clear();
     Command1[i]->setText(settingCaption(r.Hsettei[q]));
     paintGraphBoxes(*Picture2[i], trailGraphBoxes(r.Hrireki[q], Picture2[i]->size()));
-    Label8[i]->setText(questionAndTimesText(q, r.Hkaisu[q]));
+    setTimesText(i, questionAndTimesText(q, r.Hkaisu[q]));
     Label1[i]->setText(latestFrequencyText(r.Hrireki[q]));
 }
 
@@ -177,7 +201,11 @@ void FrequencyWindow::showFigure(int i) {
 
 void FrequencyWindow::CloseAdjust() {
     if (pages_.tooFewAskable()) {
-        dialogs_.message(kTooFewAskable);
+        // No setting gives a set of fewer than five questions five to ask: the way out is offered.
+        if (d_.set.Nmax >= 5)
+            dialogs_.message(kTooFewAskable);
+        else if (dialogs_.askYesNo(kTooFewAskable + kSetTooSmall.arg(fullWidthNumber(d_.set.Nmax))))
+            leave();
         return;
     }
     const QSizeF size = sizeTwips();

@@ -79,6 +79,10 @@ QString homeHelpText(HelpSpot spot, int index) {
         return QStringLiteral("まずは、［ジャンル（備考）］欄であなたがしたい問題を選択して下さい。");
     case HelpSpot::NoQuestion:
         return QStringLiteral("この問題集からは問題が一問も読めませんでした。ゲームは出来ません｡");
+    case HelpSpot::ClassReport:
+        return QStringLiteral(
+            "成績一覧：このディレクトリの全問題集・全メンバーのゲーム回数、最後のゲーム、最近10回の"
+            "推移、よく間違える問題を一覧にします（見るだけで、記録は変わりません）");
     }
     return {};
 }

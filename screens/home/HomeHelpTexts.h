@@ -24,6 +24,7 @@ enum class HelpSpot {
     Label15,
     SelectFirst, // the per-question button before any set is loaded
     NoQuestion,  // the game asked for a set that loaded no question
+    ClassReport, // the menu's 成績一覧
 };
 
 QString homeHelpText(HelpSpot spot, int index = 0);

@@ -83,6 +83,11 @@ void HomeWindow::Activation() {
         FillPage();
         paintRow(SelRow_,
                  !d_.set.MonFile.isEmpty() && listEntry(PageNo_ * 5 + SelRow_ - 1) == d_.set.MonFile);
+    } else {
+        // Another computer may have added questions to a listed set or retitled it.
+        for (int r = 1; r <= 5; ++r)
+            if (const QString entry = listEntry(PageNo_ * 5 + r - 1); !entry.isEmpty())
+                showSetHeader(r, entry);
     }
     emit sideWindowsToClose();
     if (isMinimised())

@@ -97,6 +97,15 @@ void HomeWindow::StartGame() {
         return;
     ui::WaitCursor wait;
     dialogs_.beep();
+    // A question added on the teacher's computer since the set was read is asked here too.
+    if (d_.setAsLoaded.changedOnDisk()) {
+        loadSelectedSet();
+        if (d_.record.KojinStat == 2) {
+            declineSelection();
+            return;
+        }
+        drawHistory();
+    }
     refreshSetPath();
     Command3->setText(QStringLiteral("待って"));
     dialogs_.beep();

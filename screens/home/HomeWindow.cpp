@@ -3,6 +3,7 @@
 
 #include "screens/home/HomeHelpLine.h"
 #include "screens/home/HomeHelpTexts.h"
+#include "screens/home/HomeLook.h"
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
 #include "ui/LineEdits.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -25,20 +27,17 @@ namespace screens {
 
 namespace {
 
+using namespace homelook;
+
 const QString kDesignFont = QStringLiteral("標準明朝");
 constexpr double kDesignPoints = 10.8;
 constexpr double kSmallPoints = 7.8;
 constexpr double kFittingPoints = 9;
 
-const QColor kFormGreen(0, 192, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kLightYellow(255, 255, 128);
 const QColor kLightCyan(192, 255, 255);
 const QColor kPurple(128, 0, 128);
-const QColor kBlue(0, 0, 255);
 const QColor kDarkGreen(0, 128, 0);
 const QColor kDarkRed(192, 0, 0);
-const QColor kDeepRed(64, 0, 0);
 const QColor kOrange(255, 128, 0);
 const QColor kRowRed(255, 0, 0);
 
@@ -300,12 +299,24 @@ void HomeWindow::buildMenus() {
         QAction* action = menuBar()->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
-    item("g2", QStringLiteral("問題編集"), [this] { OpenEditor(); });
+    // 問題編集 opens the selected set; 新規作成 beside it makes a set where there is none to select.
+    QMenu* editing = menuBar()->addMenu(QStringLiteral("問題編集"));
+    editing->setObjectName(QStringLiteral("editingMenu"));
+    const auto editingItem = [this, editing](const char* name, const QString& text, auto handler) {
+        QAction* action = editing->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    editingItem("g2", QStringLiteral("選択中の問題集を編集"), [this] { OpenEditor(); });
+    editingItem("newSet", QStringLiteral("新規作成..."), [this] { emit newSetRequested(); });
     item("g_end", QStringLiteral("  ==終了=="), [this] { emit exitRequested(); });
     item("a400", QStringLiteral("400"), [this] { moveToSize(6000); });
     item("a480", QStringLiteral("480"), [this] { moveToSize(6675); });
     item("font", QStringLiteral("Font選択"), [this] { emit fontWindowRequested(); });
+    QAction* report = item("report", QStringLiteral("成績一覧"), [this] { emit classReportRequested(); });
+    connect(report, &QAction::hovered, this, [this] { setHelpLine(homeHelpText(HelpSpot::ClassReport)); });
 }
 
 void HomeWindow::registerHelp(QWidget* w, HelpSpot spot, int index) {

@@ -91,10 +91,14 @@ signals:
     // Open the game window for the loaded set (text or graphic by GraphNum) and hide this one.
     void gameRequested();
     void editorRequested();
+    // 新規作成: a new set to be named and written in the text editor.
+    void newSetRequested();
     void perQuestionRequested();
     // The member window; fromCodeBox when the member-code box took the focus.
     void memberWindowRequested(bool fromCodeBox);
     void fontWindowRequested();
+    // 成績一覧: the overview of the listed directory's records.
+    void classReportRequested();
     void exitRequested();
     // Coming back into view: the question-figure window is hidden and the editors unloaded.
     void sideWindowsToClose();

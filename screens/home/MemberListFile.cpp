@@ -2,9 +2,13 @@
 
 #include "core/ErrorTexts.h"
 #include "core/FileAccess.h"
+#include "core/FileLock.h"
 #include "core/PersonalFile.h"
 #include "core/RecordFile.h"
 #include "core/RecordLines.h"
+#include "core/SharedFileChange.h"
+
+#include <QSet>
 
 #include <optional>
 
@@ -112,7 +116,11 @@ QStringList ReadMemberList(const QString& appDir, core::Dialogs& dialogs) {
 
 core::WriteResult WriteMemberList(const QString& appDir, const QStringList& entries) {
     const QString path = core::findFileAnyCase(memberPath(appDir));
-    // The lines the reader could not take stay as they are, after the members.
+    // Another computer may register a member at the same time: under the lock the file is read
+    // again, and the members of this list that it does not hold yet are added to it.
+    const core::FileLock lock(memberPath(appDir));
+    if (lock.state() == core::FileLock::State::TimedOut)
+        return core::WriteResult::failed(core::lockedByAnother(path));
     const core::FileBytes old = core::readRegularFile(path);
     if (old.error != core::ErrorNumber::None && old.error != core::ErrorNumber::FileNotFound) {
         // Writing without what the file holds would lose it.
@@ -121,17 +129,32 @@ core::WriteResult WriteMemberList(const QString& appDir, const QStringList& entr
         e.systemMessage = QStringLiteral("エラー %1").arg(core::number(old.error));
         return core::WriteResult::failed(e);
     }
-    core::RecordWriter w;
+    QStringList merged;
+    QSet<QString> codes;
+    QByteArray unread;
+    for (const core::RecordLine& line : core::splitRecordLines(old.bytes)) {
+        if (line.isBlank())
+            continue;
+        if (const auto entry = entryOf(line)) {
+            merged << *entry;
+            codes.insert(entryCode(*entry));
+        } else {
+            // The lines the reader could not take stay as they are, after the members.
+            unread += line.bytes + "\r\n";
+        }
+    }
     for (const QString& entry : entries)
+        if (!codes.contains(entryCode(entry))) {
+            merged << entry;
+            codes.insert(entryCode(entry));
+        }
+    core::RecordWriter w;
+    for (const QString& entry : merged)
         w.text(entryCode(entry)).text(entryName(entry)).text(QString()).text(QString()).endLine();
     const core::EncodedRecords encoded = core::encodeRecords(path, w);
     if (encoded.error)
         return core::WriteResult::failed(*encoded.error);
-    QByteArray bytes = encoded.bytes;
-    for (const core::RecordLine& line : core::splitRecordLines(old.bytes))
-        if (!line.isBlank() && !entryOf(line))
-            bytes += line.bytes + "\r\n";
-    return core::writeBytes(path, bytes);
+    return core::writeBytes(path, encoded.bytes + unread);
 }
 
 QString NormaliseCode(const QString& typed) {

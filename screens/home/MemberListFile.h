@@ -23,9 +23,11 @@ QString entryName(const QString& entry);
 // file and left out of the entries.
 QStringList ReadMemberList(const QString& appDir, core::Dialogs& dialogs);
 
-// Replaces appDir/member with the entries, names cut to the length the file keeps, followed by
-// the lines the reader could not take, byte for byte. Refused, file unchanged, when the file is
-// there and cannot be read.
+// Adds the entries to appDir/member as it is at that moment (read again under its lock, so members
+// registered meanwhile on other computers stay), names cut to the length the file keeps; an entry
+// whose code the file holds already is left out. The lines the reader could not take follow, byte
+// for byte. Refused, file unchanged, when the file is there and cannot be read, or when another
+// computer held its lock for the whole wait.
 core::WriteResult WriteMemberList(const QString& appDir, const QStringList& entries);
 
 // A typed member code made three digits: a digit stays, anything else or nothing becomes "0".

@@ -3,6 +3,7 @@
 #include "core/Arithmetic.h"
 #include "core/Cp932.h"
 #include "core/PassCode.h"
+#include "core/PassCodeRegistration.h"
 #include "screens/home/MemberListFile.h"
 #include "ui/ControlColours.h"
 #include "ui/Fonts.h"
@@ -352,7 +353,7 @@ void MemberWindow::renewEarlierPassCode(const QString& typed) {
     const QString renewed = core::newPassCodeForm(typed);
     if (renewed.isEmpty())
         return;
-    const core::WriteResult written = core::RewritePassCode(d_, d_.member.MemberCode, renewed);
+    const core::WriteResult written = core::RenewPassCode(d_, d_.member.MemberCode, renewed);
     if (written.isWritten())
         pass.PassStored = pass.PassCode = renewed;
     else if (written.isFailed())
@@ -367,7 +368,7 @@ void MemberWindow::RegisterPass() {
     if (code != core::kGenericMemberCode && pass.PassStored.isEmpty() && typed && isSingleByte(*typed)) {
         const QString stored = core::newPassCodeForm(*typed);
         const core::WriteResult appended =
-            stored.isEmpty() ? core::WriteResult::refused() : core::AppendPassCode(d_, code, stored);
+            stored.isEmpty() ? core::WriteResult::refused() : core::RegisterPassCode(d_, code, stored);
         if (appended.isWritten()) {
             pass.PassCode = stored;
             // Registered once: a second press must not append the code again.

@@ -3,8 +3,10 @@
 #include "screens/editor/editing/FigureEditorTexts.h"
 
 #include "core/FigureAreas.h"
+#include "ui/ClearPlacement.h"
 #include "ui/ControlColours.h"
 #include "ui/FigureView.h"
+#include "ui/HelpCaptions.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace screens {
 
@@ -75,7 +78,25 @@ void ImageViewWindow::showFigure(const QString& file) {
     Label1->setText(d.set.Zpcd);
     show();
     raise(); // shown again, it would keep its old place behind a window opened since
+    moveClearOfQuestion();
     reload();
+}
+
+void ImageViewWindow::keepClearOf(std::function<ui::KeptClear()> question) {
+    question_ = std::move(question);
+}
+
+void ImageViewWindow::moveClearOfQuestion() {
+    if (!question_)
+        return;
+    const ui::KeptClear kept = question_();
+    const QRect frame = frameGeometry();
+    const QRect placed = ui::placedBeside(frame, kept, screen()->availableGeometry());
+    if (kept.box.isEmpty() || placed == frame)
+        return;
+    const QSize frameExtra = frame.size() - size();
+    move(placed.topLeft());
+    resize(placed.size() - frameExtra);
 }
 
 void ImageViewWindow::reload() {
@@ -122,7 +143,7 @@ bool ImageViewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == Label15)
             setWindowTitle(figuretexts::kFrameColour);
-        else if (watched == this)
+        else if (watched == this && ui::pointerOnBareWidget(watched, event))
             setWindowTitle(kWindowHelp);
     } else if (event->type() == QEvent::KeyPress && watched == Text5) {
         setWindowTitle(figuretexts::kFigureNameKey);

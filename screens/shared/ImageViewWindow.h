@@ -3,8 +3,10 @@
 #include "core/Dialogs.h"
 #include "core/QuestionSetFile.h"
 #include "core/SharedData.h"
+#include "ui/ClearPlacement.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,12 @@ public:
 
     ui::FigureView& figure() { return *Frame1; }
 
+    // The window whose question the view illustrates and its question's box (the game's question
+    // box, the per-question window's texts, the editor's question box), on the screen: whenever
+    // the view is shown it is moved beside the window where it fits there, else off the box, cut
+    // if it must be. An empty function keeps nothing clear.
+    void keepClearOf(std::function<ui::KeptClear()> question);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -50,6 +58,7 @@ private:
     // The image loaded again, the areas read from Label1 and drawn with centring.
     void reload();
     void redraw();
+    void moveClearOfQuestion();
 
     core::SharedData& d;
     core::Dialogs& dialogs_;
@@ -58,6 +67,7 @@ private:
     QPushButton* Command13 = nullptr;
     QLineEdit* Text5 = nullptr;
     QLabel* Label1 = nullptr;
+    std::function<ui::KeptClear()> question_;
 };
 
 } // namespace screens

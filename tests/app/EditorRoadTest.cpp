@@ -50,9 +50,9 @@ TEST(EditorRoad, ASetWrittenFromNothingIsListedAndPlays) {
     auto controller = std::make_unique<app::AppController>(dir.path(), dialogs);
     controller->start();
     screens::HomeWindow& home = controller->home();
-    dialogs.messages.clear(); // the settings and member files made at the first start
     dialogs.answers = {true};
     click(child<QLabel>(&home, QStringLiteral("Label5_1")));
+    dialogs.messages.clear(); // the start's message of what it made, said before the record question
     child<QAction>(&home, QStringLiteral("g2"))->trigger();
     screens::TextEditorWindow* editor = controller->textEditor();
     ASSERT_NE(editor, nullptr);

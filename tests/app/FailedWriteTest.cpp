@@ -51,8 +51,11 @@ bool failsUnderSizeLimit(const std::function<core::WriteResult()>& save, const Q
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The files of the directory but the lock files, which stay beside the files they lock.
 QStringList filesIn(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeIf([](const QString& name) { return name.startsWith('.') && name.endsWith(".lock"); });
+    return files;
 }
 
 struct Writer {

@@ -4,9 +4,12 @@
 #include "app/CommandLine.h"
 #include "support/QStringPrinter.h"
 
+#include "core/PersonalFile.h"
 #include "core/QuestionSetFile.h"
 #include "core/WordList.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Trails.h"
 
 #include <QFile>
 #include <QProcess>
@@ -225,6 +228,40 @@ TEST_F(ListCommandsTest, EveryOptionIsDocumented) {
     for (const QString& help : {english, japanese})
         EXPECT_EQ(help.count(QStringLiteral("export [--force]")), 2) << help.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral(".B norrel export\n.RB [ \\-\\-force ]")));
+}
+
+// The questions whose trails ran out of time most often, for one member: the record is read, never
+// created or changed.
+TEST_F(ListCommandsTest, ExportOfTheMistakesWritesTheMostMissedQuestionsOfTheMember) {
+    write(path("list.csv"), "犬,dog,10\n猫,cat,11\n鳥,bird,12\n魚,fish,13\n");
+    ASSERT_EQ(import({path("list.csv"), path("s.mon")}), 0);
+    core::SharedData d;
+    testing_support::ScriptedDialogs dialogs;
+    core::InitStartUpConstants(d);
+    d.member.MemberCode = QStringLiteral("012");
+    ASSERT_NO_FATAL_FAILURE(testing_support::loadCreatingPersonalFile(d, dialogs, path("s.mon")));
+    d.record.Hrireki[2] = testing_support::trail({"20000", "05011"});
+    d.record.Hrireki[3] = testing_support::trail({"20000", "20000"});
+    d.record.Hrireki[4] = QStringLiteral("05011");
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    const QByteArray record = read(path("s.012"));
+
+    ASSERT_EQ(exportList({"--mistakes", "--member", "012", path("s.mon"), path("m.csv")}), 0)
+        << errText.toStdString();
+    EXPECT_EQ(QString::fromUtf8(read(path("m.csv"))), QStringLiteral("鳥,bird,12\r\n猫,cat,11\r\n"));
+    EXPECT_TRUE(outText.contains(u"2 questions")) << outText.toStdString();
+    EXPECT_EQ(read(path("s.012")), record);
+
+    // A member without a record of the set gets none made.
+    EXPECT_EQ(exportList({"--mistakes", "--member", "013", path("s.mon"), path("n.csv")}), 1);
+    EXPECT_TRUE(errText.contains(u"member 013 has no record")) << errText.toStdString();
+    EXPECT_FALSE(QFile::exists(path("s.013")));
+    EXPECT_FALSE(QFile::exists(path("n.csv")));
+
+    for (const QStringList& usage :
+         {QStringList{"--mistakes", path("s.mon")}, QStringList{"--member", "012", path("s.mon")},
+          QStringList{"--mistakes", "--member", "../x", path("s.mon")}})
+        EXPECT_EQ(exportList(usage), 2) << usage.join(u' ').toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "screens/home/MemberWindow.h"
 #include "support/CurrentDirectory.h"
 #include "support/QStringPrinter.h"
+#include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
 
@@ -90,7 +91,14 @@ TEST(WindowIcon, HoldsTheFourSizesOfAWindowFrame) {
 
 TEST_F(StartUpTest, AFirstStartMakesTheSettingsAndShowsTheHomeWindowOnly) {
     start();
-    EXPECT_EQ(dialogs.messages, (QStringList{kSettingsCreated, kMemberFileCreated}));
+    // One welcome says what was made.
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_EQ(dialogs.messages[0],
+              QStringLiteral("Norrel へようこそ。このディレクトリで始めるために、次のことをしました。\n\n"
+                             "・初期設定ファイル norel.ini を作りました。\n"
+                             "・メンバーの一覧 member を作りました。メンバー登録をするまでは"
+                             "「誰でもＯＫ汎用」で遊べます。\n\nディレクトリ: ") +
+                  QDir::toNativeSeparators(dir.path()));
     EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
     core::SharedData& d = controller->data();
     EXPECT_EQ(d.settings.AppDir, dir.path() + QLatin1Char('/'));
@@ -136,8 +144,10 @@ TEST_F(StartUpTest, APlacementNoScreenShowsReplacesTheSettingsOnce) {
                                         "\"ＭＳ 明朝\",\"標準明朝\",\"標準明朝\",\"標準明朝\"\r\n"
                                         "\"山田\",\"\",\"\",\"\"\r\n"));
     start();
-    EXPECT_EQ(dialogs.messages.count(kSettingsDamaged), 1);
-    EXPECT_EQ(dialogs.messages.indexOf(kSettingsCreated), dialogs.messages.indexOf(kSettingsDamaged) + 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].count(kSettingsDamaged), 1);
+    EXPECT_LT(dialogs.messages[0].indexOf(kSettingsDamaged),
+              dialogs.messages[0].indexOf(u"norel.ini を作りました"));
     EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
     EXPECT_EQ(home().pos(), QPoint(0, 0));
     EXPECT_EQ(controller->memberWindow().nameBoxText(), QStringLiteral("氏名欄"));
@@ -147,7 +157,9 @@ TEST_F(StartUpTest, ASettingsFileThatCannotBeReadIsSaidOnceAndReplacedByTheDefau
     // Garbage in every line: the start says it once, and none of it is written back at the end.
     writeSettings(ini(), QStringLiteral("1,x,3,4\r\n5,6,7,8\r\n\"壊\",9\r\n"));
     start();
-    EXPECT_EQ(dialogs.messages, (QStringList{kSettingsDamaged, kSettingsCreated, kMemberFileCreated}));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0],
+              app::startUpMessage({kSettingsDamaged, kSettingsCreated, kMemberFileCreated}, dir.path()));
     EXPECT_EQ(settingsLines(ini()).first(), QStringLiteral("0,0,9600,6675"));
     home().findChild<QAction*>(QStringLiteral("g_end"))->trigger();
     EXPECT_EQ(settingsLines(ini()),
@@ -231,6 +243,49 @@ TEST_F(StartUpTest, TheFontWindowOpensOverTheHomeWindowWhichIsActiveAgainAfterIt
                       Qt::LeftButton);
     EXPECT_FALSE(controller->fontWindow()->isVisible());
     EXPECT_EQ(d.record.Hhindo[1], 100); // the activation read the set and the record again
+}
+
+// A dialog that turns the event loop while it is open, as a modal message box does, and notes a
+// dialog opened over it.
+class ModalDialogs : public core::Dialogs {
+public:
+    QStringList shown;
+    bool overlapped = false;
+    void message(const QString& text) override { open(text); }
+    bool askYesNo(const QString& text) override {
+        open(text);
+        return true;
+    }
+    void beep() override {}
+
+private:
+    void open(const QString& text) {
+        shown << text;
+        overlapped = overlapped || open_;
+        open_ = true;
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+        open_ = false;
+    }
+    bool open_ = false;
+};
+
+// "norrel DIR/set.mon" in a directory the program has never seen: the welcome first, then the
+// record question, never one over the other.
+TEST_F(StartUpTest, ASetOpenedInANewDirectoryAsksOneThingAtATime) {
+    testing_support::writeTextSet(dir.filePath(QStringLiteral("tori.mon")), QStringLiteral("鳥"),
+                                  QStringLiteral("鳥"), testing_support::numberedQuestions(8));
+    ModalDialogs modal;
+    controller = std::make_unique<app::AppController>(dir.path(), modal);
+    controller->start(QStringLiteral("tori.mon"));
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(modal.overlapped);
+    ASSERT_EQ(modal.shown.size(), 2) << modal.shown.join(u'\n').toStdString();
+    EXPECT_TRUE(modal.shown[0].contains(u"norel.ini")) << modal.shown[0].toStdString();
+    EXPECT_TRUE(modal.shown[0].contains(u"member"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("tori.000")))) << "the record asked for is made";
+    EXPECT_EQ(home().SetLoaded(), 1);
 }
 
 TEST_F(StartUpTest, ASetGivenByItsFileIsSelectedOnItsPageOfTheList) {

@@ -113,6 +113,34 @@ TEST_F(UserDataDirectoryTest, TheFirstStartCopiesTheSamplesAndSaysSoTheNextCopie
     EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("norel.ini"))));
 }
 
+// A start from the build tree leaves an empty directory; the installed program's next start
+// fills it with the samples and says where they come from. The user's own files stay.
+TEST_F(UserDataDirectoryTest, ADirectoryWithoutAnySetGetsTheSamples) {
+    const QString data = app::userDataDirectory();
+    ASSERT_TRUE(app::prepareUserDataDirectory(data, QString()).usable); // no samples beside the program
+    ASSERT_TRUE(QDir(data).isEmpty());
+    QFile own(QDir(data).filePath(QStringLiteral("shuki.bmp")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("mine");
+    own.close();
+
+    const app::PreparedDataDirectory filled = app::prepareUserDataDirectory(data, samplesFound());
+    ASSERT_TRUE(filled.usable);
+    EXPECT_TRUE(filled.message.contains(QStringLiteral("見本の問題集 8 個"))) << filled.message.toStdString();
+    EXPECT_TRUE(filled.message.contains(installedSamples().path())) << "where they come from";
+    EXPECT_TRUE(filled.message.contains(data));
+    EXPECT_EQ(QDir(data).entryList({QStringLiteral("*.mon")}, QDir::Files),
+              installedSamples().entryList({QStringLiteral("*.mon")}, QDir::Files));
+    EXPECT_EQ(contents(QDir(data).filePath(QStringLiteral("shuki.bmp"))), QByteArray("mine"));
+    // nothing left of the copy's making
+    EXPECT_TRUE(QDir(data)
+                    .entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+
+    // Sets there again: the next start says nothing.
+    EXPECT_TRUE(app::prepareUserDataDirectory(data, samplesFound()).message.isEmpty());
+}
+
 TEST_F(UserDataDirectoryTest, XdgDataHomeIsWhereTheDataDirectoryLives) {
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
     EXPECT_EQ(app::userDataDirectory(), home.path() + QStringLiteral("/data/norrel"));
@@ -120,14 +148,17 @@ TEST_F(UserDataDirectoryTest, XdgDataHomeIsWhereTheDataDirectoryLives) {
 
 TEST_F(UserDataDirectoryTest, WithoutSamplesTheDirectoryStartsEmptyAndSaysWhyOnce) {
     // The test program has no installed samples beside it, as a program run from its build tree.
-    const QString data = app::readyUserDataDirectory(dialogs);
+    const app::ReadyDataDirectory ready = app::readyUserDataDirectory(dialogs);
+    const QString data = ready.directory;
     EXPECT_EQ(data, app::userDataDirectory());
     EXPECT_TRUE(QDir(data).isEmpty());
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")));
-    EXPECT_EQ(app::readyUserDataDirectory(dialogs), data);
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "left to the start's welcome";
+    EXPECT_TRUE(
+        ready.note.startsWith(QStringLiteral("見本の問題集が見つからないため、空のディレクトリで始めます。")))
+        << ready.note.toStdString();
+    const app::ReadyDataDirectory again = app::readyUserDataDirectory(dialogs);
+    EXPECT_EQ(again.directory, data);
+    EXPECT_TRUE(again.note.isEmpty());
 }
 
 TEST_F(UserDataDirectoryTest, AFileWhereTheDirectoryShouldBeIsReportedAndNotTouched) {

@@ -7,6 +7,7 @@
 #include "core/QuestionSetFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -259,12 +260,26 @@ TEST(QuestionSetFile, FailedSaveKeepsTheOldFileWhole) {
     EXPECT_EQ(unencodable.error()->file, mon);
     EXPECT_EQ(unencodable.error()->text, QStringLiteral("犬😀"));
     EXPECT_EQ(readBytes(mon), before);
+    const QString kept = QStringLiteral("元のファイルはそのまま残っています");
+    EXPECT_TRUE(unencodable.error()->message().contains(kept));
+
+    // A new file: there is no old one to keep, and the system's reason is said in Japanese.
+    d.set.MonFile = dir.filePath("new.mon");
+    const core::WriteResult unencodableNew = core::SaveQuestionSet(d);
+    ASSERT_TRUE(unencodableNew.isFailed());
+    EXPECT_FALSE(unencodableNew.error()->message().contains(kept))
+        << unencodableNew.error()->message().toStdString();
 
     d.set.MonFile = dir.filePath("gone/kotoba.mon");
     d.set.Mondai[2] = "ok";
     const core::WriteResult noDirectory = core::SaveQuestionSet(d);
     ASSERT_TRUE(noDirectory.isFailed());
-    EXPECT_TRUE(noDirectory.error()->message().contains(d.set.MonFile));
+    const QString said = noDirectory.error()->message();
+    EXPECT_TRUE(said.contains(d.set.MonFile));
+    EXPECT_FALSE(said.contains(kept));
+    EXPECT_FALSE(
+        QString(said).remove(d.set.MonFile).contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+        << said.toStdString();
 }
 
 TEST(QuestionSetFile, HeaderForTheHomeList) {

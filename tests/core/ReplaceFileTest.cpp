@@ -143,7 +143,7 @@ TEST(ReplaceFile, AFailedDirectorySyncIsSaidAsSuch) {
               "ファイル " + record.path +
                   " は書き込みましたが、ディスクに記録されたことを確かめられませんでした "
                   "(置き換えたファイルのディレクトリをディスクに記録できません: " +
-                  QString::fromLocal8Bit(std::strerror(EIO)) + ")。");
+                  QStringLiteral("装置の読み書きに失敗しました") + ")。"); // EIO, as the windows say it
     EXPECT_EQ(readBytes(record.path), "newer");
     EXPECT_TRUE(record.aloneInItsDirectory());
 }

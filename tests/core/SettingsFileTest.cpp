@@ -117,3 +117,27 @@ TEST(SettingsFile, MissingDirectoryIsSaidOnceAndTheDefaultsTaken) {
     ASSERT_TRUE(created.isFailed());
     EXPECT_EQ(created.error()->file, dir.filePath("gone/norel.ini"));
 }
+
+// Two computers of a class started from one norel.ini: each one's end changes only what it changed.
+TEST(SettingsFile, EachComputersChangesAreMergedValueByValue) {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    SharedData first = inDirectory(dir), second = inDirectory(dir);
+    ASSERT_TRUE(core::CreateIni(first).isWritten());
+    ASSERT_TRUE(core::LoadIni(first, dialogs) && core::LoadIni(second, dialogs));
+
+    first.settings.Ichi[0][0] = 1200;
+    first.settings.IniFont[2] = "ＭＳ ゴシック";
+    second.settings.Ichi[2][3] = 5000;
+    ASSERT_TRUE(core::SaveIni(first, "001-花子").isWritten());
+    ASSERT_TRUE(core::SaveIni(second, core::kGenericMemberName).isWritten());
+
+    SharedData after = inDirectory(dir);
+    ASSERT_TRUE(core::LoadIni(after, dialogs));
+    EXPECT_EQ(after.settings.Ichi[0][0], 1200);
+    EXPECT_EQ(after.settings.Ichi[2][3], 5000);
+    EXPECT_EQ(after.settings.IniFont[2], "ＭＳ ゴシック");
+    EXPECT_EQ(after.settings.LastMember, "001-花子");
+    // The second keeps what it wrote for the next save.
+    EXPECT_EQ(second.settings.Ichi[0][0], 1200);
+}

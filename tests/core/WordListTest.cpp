@@ -4,6 +4,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -192,6 +193,12 @@ TEST(WordListTest, RefusalsNameTheirPlace) {
         if (c.number != 0) {
             EXPECT_EQ(p.number, c.number);
         }
+        // The windows say it in Japanese: no English word but the names of encodings.
+        static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3}"));
+        QString japanese = describe(p, true);
+        for (const char* name : {"Shift-JIS", "UTF-16", "UTF-8", "NUL", "pipe"})
+            japanese.remove(QLatin1String(name));
+        EXPECT_FALSE(japanese.contains(englishWord)) << japanese.toStdString();
     }
 }
 

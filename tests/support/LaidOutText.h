@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,6 +38,20 @@ template <typename Box> void expectShowsWhole(Box* box, int typedLines, const st
     if (typedLines > 1) {
         EXPECT_EQ(rows, typedLines) << what;
     }
+}
+
+// The rows a label's text takes wrapped at the label's width, as the help lines lay it out.
+inline int wrappedRows(const QLabel* label, const QString& text) {
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int rows = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++rows)
+        line.setLineWidth(label->contentsRect().width());
+    layout.endLayout();
+    return rows;
 }
 
 } // namespace testing_support

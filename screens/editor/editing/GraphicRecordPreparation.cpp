@@ -19,7 +19,9 @@ void GraphicRecordPreparation::prepareRecord(core::SharedData& d) const {
 
 bool writeSetAndRankingFile(core::SharedData& d, core::Dialogs& dialogs,
                             const RecordPreparation& preparation) {
-    const core::RecordResult result = core::SaveSetAndRankFile(d, preparation.steps());
+    const core::RecordResult result = core::SaveSetAndRankFile(d, dialogs, preparation.steps());
+    if (result.cancelled)
+        return false;
     if (result.write.isFailed())
         dialogs.message(result.write.error()->message());
     return !result.write.isFailed();

@@ -12,6 +12,8 @@ namespace {
 // What a command's result means to the editor: a failure is shown; the question content is
 // recorded once the set file is, the setting changes once the ranking file is too.
 bool finish(const core::RecordResult& result, core::Dialogs& dialogs, ChangeFlags& flags) {
+    if (result.cancelled)
+        return false; // 中止 over another computer's change: as before the command
     if (result.questionSetWritten)
         flags.clearContent();
     if (result.write.isFailed()) {
@@ -55,7 +57,7 @@ void TextRecordPreparation::prepareRankingOnly(core::SharedData& d) const {
 
 bool recordQuestionSet(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags& flags,
                        const RecordPreparation& preparation) {
-    return finish(core::RecordQuestionSet(d, preparation.steps()), dialogs, flags);
+    return finish(core::RecordQuestionSet(d, dialogs, preparation.steps()), dialogs, flags);
 }
 
 bool rewriteClassRows(core::SharedData& d, core::Dialogs& dialogs, ChangeFlags& flags,

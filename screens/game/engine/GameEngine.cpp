@@ -53,9 +53,13 @@ void GameEngine::initialise() {
     m_lab12 = {};
     m_lab13 = {};
     const int B = blockSize();
+    const int rows = std::max<int>(d.set.Tate, 1);
+    const int columns = std::max<int>(d.set.Yoko, 1);
     for (int k = 1; k <= kMaxButtons; ++k) {
         auto& button = m_view.Command1[k];
-        button.caption = QString::number(k) + QStringLiteral(" Norrel Ver3.1");
+        // The buttons run down the columns; their numbers, like the keys 1..9, along the rows.
+        const int readingNumber = (k - 1) % rows * columns + (k - 1) / rows + 1;
+        button.caption = QString::number(readingNumber) + QStringLiteral(" Norrel Ver3.1");
         button.visible = k <= B && !isGraphic();
     }
     m_view.Text1 = QStringLiteral("［出題準備］を押してから［スタート］して下さい");
@@ -93,6 +97,20 @@ bool GameEngine::modeMatches() const {
 void GameEngine::prepare() {
     if (!m_view.Command16Enabled)
         return;
+    resetForPreparation();
+    // The four text kinds play alike: 60 ticks per question, the text shown at once.
+    if (!modeMatches()) {
+        m_dialogs.message(QStringLiteral("モードが違います"));
+        return;
+    }
+    if (!setHoldsABlock())
+        return;
+    m_state.round = RoundKind::Game;
+    m_state.roundQuestions.clear();
+    beginRound(isGraphic() ? blockSize() : 8);
+}
+
+void GameEngine::resetForPreparation() {
     auto& s = m_state;
     s.Saigen = 0;
     s.Saizo = 0;
@@ -102,18 +120,18 @@ void GameEngine::prepare() {
     m_view.Frame1BackColor = 0x400000;
     s.Toimon[0] = 0;
     m_view.Frame4Visible = false;
+    m_view.ComA1Missed.fill(false);
     s.Sumi = 0;
-    // The four text kinds play alike: 60 ticks per question, the text shown at once.
-    if (!modeMatches()) {
-        m_dialogs.message(QStringLiteral("モードが違います"));
-        return;
-    }
-    if (!setHoldsABlock())
-        return;
-    s.Shutsudai = static_cast<qint16>(isGraphic() ? blockSize() : 8);
+}
+
+// A game or a round of mistakes, prepared: スタート asks its first question.
+void GameEngine::beginRound(int questions) {
+    auto& s = m_state;
+    s.Shutsudai = static_cast<qint16>(questions);
     s.Ruikei = 0;
     s.Zangokei = 0;
     s.Shuryo = 0;
+    s.missedThisRound.clear();
     s.Kekka.fill(QString());
     setLab12(0, 0, 0);
     setLab13(d.record.Hgohin[0], 0, d.record.Hgohin[0]);
@@ -200,7 +218,7 @@ void GameEngine::nextQuestion() {
         s.Sumi = static_cast<qint16>(s.Sumi + B);
     }
     s.Kekkagyo = static_cast<qint16>(core::Int((s.Toi + s.Sumi - 1) / 2.0) + 1);
-    if (!drawQuestion()) {
+    if (!takeQuestion()) {
         stopForNoEligibleQuestion();
         return;
     }
@@ -314,7 +332,8 @@ void GameEngine::tick() {
         if (s.Toi + s.Sumi >= s.Shutsudai)
             endGame(s.Shutsudai);
     }
-    if (s.Kiten < 0)
+    // A round of mistakes that just closed keeps its closing words.
+    if (s.Kiten < 0 || s.phase == GamePhase::Closed)
         return;
     m_view.Text1 = s.Zbun; // undoes anything typed into the question box meanwhile
     redrawMeters();

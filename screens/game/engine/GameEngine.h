@@ -90,6 +90,14 @@ public:
     void closeGame(const WindowPlacements& placements);
     // ComA1(i), i = 1..8: shows question i of the last game again.
     void review(int i);
+    // 間違い復習: once a game is closed, a round of just the questions it missed (answered wrong
+    // or timed out), asked and judged as in a game. The round is practice: the record, its
+    // history and the files stay as they are. What the round misses is the next round's, until
+    // nothing is left.
+    bool canRepeatMistakes() const;
+    void repeatMistakes();
+    bool isMistakesRound() const { return m_state.round == RoundKind::Mistakes; }
+    const QList<qint16>& mistakes() const { return m_state.mistakes; }
     // The window was minimised: a running question times out at the next tick.
     void minimise();
     // Mouse over the window background: the settings tally in the window caption.
@@ -121,6 +129,11 @@ public:
 private:
     bool modeMatches() const;
     bool setHoldsABlock();
+    void resetForPreparation();
+    void beginRound(int questions);
+    bool takeQuestion();
+    void noteOutcome(int q);
+    void finishMistakesRound();
     void placeBlock();
     void beginQuestion(int q);
     void shuffleOrder(int positions);
@@ -172,5 +185,10 @@ private:
     std::array<qint32, 3> m_lab12{}; // the numbers behind Lab12 and Lab13
     std::array<qint32, 3> m_lab13{};
 };
+
+// Where the text game window stands when it opens on the member's record (left, top, outer width
+// and height in twips): the stored place, or the design place for a new record; the stored size
+// where it was kept, else the design size.
+std::array<qint16, 4> textGameWindowPlacementOnOpening(const core::PersonalRecord& record);
 
 } // namespace screens

@@ -12,11 +12,14 @@ void GameEngine::commit() {
     if (s.Kirokuzumi == 1)
         return;
     const int q = currentQuestion();
+    noteOutcome(q);
+    s.Kirokuzumi = 1;
+    if (isMistakesRound())
+        return; // practice: the record stays as it is
     const auto newFrequency = static_cast<qint16>(d.record.Hhindo[q] + s.Zogen);
     core::Commit(d.record, q, newFrequency, s.Zanbyo);
     s.Ruikei += s.Zogen;
     s.Zangokei += s.Zanbyo;
-    s.Kirokuzumi = 1;
 }
 
 void GameEngine::correct() {
@@ -30,7 +33,9 @@ void GameEngine::correct() {
     QString& line = currentLine();
     line += s.Ayamari == 0 ? QStringLiteral("◎") : QStringLiteral("○");
     const qint16 frequency = d.record.Hhindo[currentQuestion()];
-    if (frequency > 0)
+    if (isMistakesRound())
+        line += QStringLiteral(" 残秒= ") + core::NumText(s.Zanbyo / 2.0) + QStringLiteral(")");
+    else if (frequency > 0)
         line += QStringLiteral(" 頻度= ") + core::NumText(frequency) + QStringLiteral("／残秒= ") +
                 core::NumText(s.Zanbyo / 2.0) + QStringLiteral(")");
     showResultLine();

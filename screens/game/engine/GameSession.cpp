@@ -23,7 +23,16 @@ std::array<qint16, 4> stored(const Placement& p) {
     return {toTwips16(p.left), toTwips16(p.top), toTwips16(p.width), toTwips16(p.height)};
 }
 
-RestoredPlacement restored(const std::array<qint16, 4>& saved, int minimumSize) {
+// A new record keeps four zeros: the window then takes its design place, the game window below
+// the image view at the top of the screen.
+constexpr std::array<qint16, 4> kDesignGameWindow{60, 3504, 0, 0};
+constexpr std::array<qint16, 4> kDesignFigureWindow{24, 324, 9624, 2520};
+constexpr std::array<qint16, 2> kDesignGameWindowSize{9528, 6492};
+
+RestoredPlacement restored(const std::array<qint16, 4>& stored, int minimumSize,
+                           const std::array<qint16, 4>& design) {
+    const bool neverStored = std::all_of(stored.begin(), stored.end(), [](qint16 v) { return v == 0; });
+    const std::array<qint16, 4>& saved = neverStored ? design : stored;
     RestoredPlacement p{saved[0], saved[1], std::nullopt, std::nullopt};
     if (saved[2] > minimumSize)
         p.width = saved[2];
@@ -45,6 +54,11 @@ void GameEngine::endGame(int questionsOfGame) {
     auto& s = m_state;
     if (s.Shuryo == 1)
         return;
+    if (isMistakesRound()) {
+        finishMistakesRound();
+        return;
+    }
+    s.mistakes = s.missedThisRound;
     // A game that committed nothing leaves no history entry.
     if (questionsOfGame > 0) {
         core::GameEnd(d.record, d.set.Nmax, s.Zangokei, questionsOfGame, core::strategyName(d),
@@ -182,11 +196,17 @@ bool GameEngine::endProgram(const WindowPlacements& placements, const HomeScreen
 }
 
 RestoredPlacement GameEngine::savedGameWindowPlacement() const {
-    return restored(isGraphic() ? d.record.MadoB : d.record.MadoA, 100);
+    return restored(isGraphic() ? d.record.MadoB : d.record.MadoA, 100, kDesignGameWindow);
 }
 
 RestoredPlacement GameEngine::savedFigureWindowPlacement() const {
-    return restored(d.record.MadoC, 1);
+    return restored(d.record.MadoC, 1, kDesignFigureWindow);
+}
+
+std::array<qint16, 4> textGameWindowPlacementOnOpening(const core::PersonalRecord& record) {
+    const RestoredPlacement p = restored(record.MadoA, 100, kDesignGameWindow);
+    return {toTwips16(p.left), toTwips16(p.top), toTwips16(p.width.value_or(kDesignGameWindowSize[0])),
+            toTwips16(p.height.value_or(kDesignGameWindowSize[1]))};
 }
 
 } // namespace screens

@@ -2,6 +2,7 @@
 
 #include "core/SharedData.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -21,6 +22,9 @@ enum class GamePhase {
     Ended,                // eight questions done, ＯＫ waits
     Closed,               // ＯＫ pressed; review possible until the next preparation
 };
+
+// A game moves the record; a round of the last game's mistakes is practice and moves nothing.
+enum class RoundKind { Game, Mistakes };
 
 template <typename T> using ButtonArray = std::array<T, kButtonSlots>;
 
@@ -59,6 +63,11 @@ struct GameState {
 
     GamePhase phase = GamePhase::Loaded;
     bool timerRunning = false;
+
+    RoundKind round = RoundKind::Game;
+    QList<qint16> roundQuestions;  // a round of mistakes asks these, in this order
+    QList<qint16> missedThisRound; // answered wrong at least once or timed out, each once
+    QList<qint16> mistakes;        // what the last finished round missed: the next round of mistakes
 };
 
 } // namespace screens

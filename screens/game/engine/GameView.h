@@ -52,6 +52,7 @@ struct GameView {
     quint32 Frame1BackColor = 0x400000; // the game-state colour (Frame2 of the graphic window)
     bool fillLabelsVisible = true;      // the graphic window's fill colour and style labels
     bool Frame4Visible = false;         // review panel
+    std::array<bool, 9> ComA1Missed{};  // review buttons 1..8 whose question was missed
     bool Text2Visible = false;
     QString Text2;
     bool Text3Visible = false;

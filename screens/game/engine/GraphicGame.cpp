@@ -48,13 +48,12 @@ void GameEngine::placeGraphicBlock() {
 
 void GameEngine::nextGraphicQuestion() {
     auto& s = m_state;
-    const int B = blockSize();
     m_view.Frame1BackColor = kAskingColour;
     m_figure->hideMarkers();
     s.Ayamari = 0;
     ++s.Toi;
     s.Kekkagyo = static_cast<qint16>(core::Int((s.Toi - 1) / 2.0) + 1);
-    if (!drawQuestion()) {
+    if (!takeQuestion()) {
         stopForNoEligibleQuestion();
         return;
     }
@@ -63,7 +62,7 @@ void GameEngine::nextGraphicQuestion() {
     s.Toimon[s.Toi] = static_cast<qint16>(q);
     showFigureOf(q);
     m_figure->scrollToRandomPlace(m_random(), m_random());
-    m_view.Label2 = core::plainNumber(B - s.Toi + 1);
+    m_view.Label2 = core::plainNumber(s.Shutsudai - s.Toi + 1);
     s.Zbun = d.set.Mondai[q];
     m_view.Text1 = s.Zbun;
     m_view.fillLabelsVisible = false;
@@ -108,7 +107,7 @@ void GameEngine::clickFigure(qint32 px, qint32 py) {
     m_dialogs.beep();
     if (core::hitsAnyArea(core::parsedAreas(d.set), px, py)) {
         correct();
-        if (s.Toi < blockSize())
+        if (s.Toi < s.Shutsudai)
             nextQuestion();
         else
             endGame(s.Shutsudai);

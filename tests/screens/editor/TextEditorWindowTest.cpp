@@ -16,11 +16,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,6 +256,47 @@ TEST_F(TextEditorWindowTest, TheFittedQuestionShowsWholeInItsBox) {
         questionBox()->setPlainText(text);
         testing_support::expectShowsWhole(questionBox(), lines, text.toStdString());
     }
+}
+
+TEST_F(TextEditorWindowTest, TheFixedNoteShowsWhole) {
+    open();
+    testing_support::expectShowsWhole(child<QPlainTextEdit>(QStringLiteral("Text13")), 1, "Text13");
+}
+
+// ファイル記録 says what it did even when the shown question warns of its line breaks, and the
+// ranking file's control data hold where the game window stands, not where the record last left it.
+TEST_F(TextEditorWindowTest, RecordingKeepsItsHelpLineAndWritesTheGameWindowsPlacement) {
+    testing_support::writeTextSet(monFile, QStringLiteral("色"), QStringLiteral("英語"),
+                                  {{QStringLiteral("上の行\n下の行"), QStringLiteral("赤")}});
+    open();
+    questionBox()->setPlainText(QStringLiteral("上の行\n下の行"));
+    editor->setGameWindowPlacement([] { return std::array<qint16, 4>{120, 3600, 9000, 6000}; });
+    click("Command4");
+    EXPECT_EQ(editor->helpLine(), u"最後にファイル記録されたものが代表行列です");
+
+    dialogs.answers = {true};
+    click("Command9"); // ﾍﾞｽﾄｸﾘｱ: a ranking-only write
+    const QStringList rank = linesOf(dir.filePath(QStringLiteral("iro.j24")));
+    ASSERT_EQ(rank.size(), 34);
+    EXPECT_TRUE(rank[31].startsWith(QStringLiteral("\"       120      3600\","))) << rank[31].toStdString();
+    EXPECT_TRUE(rank[31].endsWith(QStringLiteral(",\"      9000      6000\""))) << rank[31].toStdString();
+}
+
+// A list that cannot be read or written is said in Japanese, and nothing is left half written.
+TEST_F(TextEditorWindowTest, WordListFailuresAreSaidInJapanese) {
+    open();
+    const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3}"));
+    const QString missing = dir.filePath(QStringLiteral("nai.csv"));
+    EXPECT_FALSE(editor->importList(missing));
+    const QString unwritable = dir.filePath(QStringLiteral("gone/list.csv"));
+    EXPECT_FALSE(editor->exportList(unwritable));
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[0].contains(u"ファイルがありません")) << dialogs.messages[0].toStdString();
+    for (const auto& [said, path] :
+         {std::pair{dialogs.messages[0], missing}, std::pair{dialogs.messages[1], unwritable}})
+        EXPECT_FALSE(QString(said).remove(path).remove(QFileInfo(path).fileName()).contains(englishWord))
+            << said.toStdString();
+    EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 TEST_F(TextEditorWindowTest, UnifySecondsAndDataClearAskFirst) {

@@ -179,3 +179,22 @@ TEST(GraphicGameWindow, PlaysByKeyboard) {
 }
 
 } // namespace
+
+// The meter bars lie above the figure's frame: the figure's top rows are the figure's and take
+// the presses, at the design size as after a resize; a window fitted to the figure still shows it whole.
+TEST(GraphicGameWindow, MeterBarsLieAboveTheFigure) {
+    GraphicGameUnderTest g;
+    g.startGame();
+    const auto expectClear = [&](const char* when) {
+        const int figureTop = g.figure().geometry().top();
+        for (const char* bar : {"Label3_0", "Label3_1", "Label3_2", "Label4_0", "Label4_1", "Label4_2"})
+            EXPECT_LE(g.label(QString::fromLatin1(bar))->geometry().bottom(), figureTop - 1)
+                << bar << " " << when;
+    };
+    expectClear("at design size");
+    g.form->setOuterSize(7000, 4500);
+    expectClear("after a resize");
+    qobject_cast<QAction*>(g.child<QObject>(QStringLiteral("awaseWH")))->trigger();
+    EXPECT_FALSE(g.figure().verticalBar()->isVisible());
+    EXPECT_FALSE(g.figure().horizontalBar()->isVisible());
+}

@@ -1,5 +1,8 @@
 #include "TextGameTestSupport.h"
 
+#include "core/PersonalFile.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
 
@@ -29,6 +32,15 @@ struct KeyboardGame : TextGameUnderTest {
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 };
+
+// Before the first game every button shows the number of the key that presses it in the game
+// (keyOf, which the whole game below plays by).
+TEST(TextGameKeyboard, TheNumbersOnTheButtonsAreTheKeysThatPressThem) {
+    KeyboardGame g;
+    ASSERT_EQ(g.d.set.Tate * g.d.set.Yoko, 8);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(g.button(k)->text(), QStringLiteral("%1 Norrel Ver3.1").arg(keyOf(g, k) - Qt::Key_0)) << k;
+}
 
 TEST(TextGameKeyboard, PlaysAWholeGame) {
     KeyboardGame g;
@@ -67,6 +79,27 @@ TEST(TextGameKeyboard, PlaysAWholeGame) {
     press(g, Qt::Key_Space); // ＯＫ
     EXPECT_EQ(g.form->engine().phase(), GamePhase::Closed);
     EXPECT_EQ(g.recordOnDisk().Kaisu, 1);
+
+    // M repeats the questions missed (the one answered after a wrong click and the one passed),
+    // as practice: the record on disk stays as the game left it.
+    QFile personal(core::personalFileName(g.monFile(), g.d.member.MemberCode));
+    ASSERT_TRUE(personal.open(QIODevice::ReadOnly));
+    const QByteArray recorded = personal.readAll();
+    personal.close();
+    auto* mistakes = g.form->findChild<QAction*>(QStringLiteral("mistakes"));
+    ASSERT_NE(mistakes, nullptr);
+    EXPECT_TRUE(mistakes->isEnabled());
+    press(g, Qt::Key_M);
+    EXPECT_TRUE(g.form->engine().isMistakesRound());
+    EXPECT_EQ(s.Shutsudai, 2);
+    EXPECT_FALSE(mistakes->isEnabled());
+    while (g.form->engine().phase() == GamePhase::Asking)
+        press(g, keyOf(g, s.Seikai));
+    EXPECT_EQ(g.form->engine().phase(), GamePhase::Closed);
+    EXPECT_EQ(g.text(QStringLiteral("Label8")), QStringLiteral("間違い復習の結果：2問全問正解、間違いなし"));
+    EXPECT_FALSE(mistakes->isEnabled());
+    ASSERT_TRUE(personal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(personal.readAll(), recorded);
 
     QSignalSpy back(g.form.get(), &screens::TextGameWindow::backToFileSelection);
     press(g, Qt::Key_Escape);

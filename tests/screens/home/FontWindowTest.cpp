@@ -106,6 +106,23 @@ TEST_F(FontWindowTest, ClickOnlyPreviewsAndOkTakesTheNameClicked) {
     EXPECT_EQ(d.ChosenFont, "ＭＳ ゴシック");
 }
 
+// The arrow keys move the highlight as a click does: ＯＫ takes the name highlighted.
+TEST_F(FontWindowTest, ArrowKeysPreviewAndOkTakesTheNameHighlighted) {
+    auto w = makeWindow(families);
+    w->open();
+    auto* list = child<QListWidget>(*w, "List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre(list, 0));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(child<QLabel>(*w, "Label11")->text(), "ＭＳ ゴシック");
+    QTest::mouseClick(child<QPushButton>(*w, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(d.ChosenFont, "ＭＳ ゴシック");
+
+    w->open();
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::mouseClick(child<QPushButton>(*w, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(d.ChosenFont, "ＭＳ 明朝");
+}
+
 TEST_F(FontWindowTest, DoubleClickChoosesAndCancelKeepsTheChoice) {
     auto w = makeWindow(families);
     QSignalSpy chosen(w.get(), &FontWindow::fontChosen);

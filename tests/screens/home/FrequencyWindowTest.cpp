@@ -9,6 +9,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Trails.h"
 #include "support/WidgetTestApplication.h"
 #include "ui/PictureBox.h"
 
@@ -314,6 +315,42 @@ TEST_F(FrequencyWindowTest, ADoubleClickOnTheBackgroundListsTheQuestionsByFreque
     EXPECT_EQ(rowText(1), "問題1");
 }
 
+// 間違い順 puts first the questions whose last ten answers ran out of time most often; the rows
+// then act on the questions they show.
+TEST_F(FrequencyWindowTest, TheMissesOrderShowsTheMostMissedFirstAndItsRowsActOnThem) {
+    load(12);
+    d.record.Hrireki[5] = testing_support::trail({"20000", "20000", "20000"});
+    d.record.Hrireki[9] = testing_support::trail({"20000", "05011", "20000"});
+    d.record.Hrireki[2] = testing_support::trail({"20000", "20000"});
+    d.record.Hhindo[2] = 200;
+    d.record.Hrireki[7] = testing_support::trail({"20000", "05011"});
+    d.record.Hrireki[8] = QStringLiteral("05011");
+    open();
+    const auto firstColumn = [this] {
+        QStringList shown;
+        for (int i = 1; i <= 8; ++i)
+            shown << (element("Label8", i)->isVisible() ? labelText("Label8", i).section(u' ', 0, 0)
+                                                        : QString());
+        return shown;
+    };
+    moveOver(button("Command11"), {3, 3});
+    EXPECT_EQ(
+        window->windowTitle(),
+        QStringLiteral("最近10回の解答で時間切れ･パスの多い問題から並べます。もう一度押すと問題番号順"));
+    click(button("Command11"));
+    EXPECT_EQ(button("Command11")->text(), QStringLiteral("番号順"));
+    EXPECT_EQ(firstColumn(), (QStringList{"5", "2", "9", "7", "1", "3", "4", "6"}));
+    EXPECT_EQ(rowText(1), QStringLiteral("問題5"));
+    click(element("Command1", 1));
+    EXPECT_EQ(d.record.Hsettei[5], 0);
+    EXPECT_EQ(d.record.Hsettei[1], 1);
+    click(button("Command2"));
+    EXPECT_EQ(firstColumn(), (QStringList{"8", "10", "11", "12", "", "", "", ""}));
+    click(button("Command11"));
+    EXPECT_EQ(button("Command11")->text(), QStringLiteral("間違い順"));
+    EXPECT_EQ(rowText(1), QStringLiteral("問題1"));
+}
+
 TEST_F(FrequencyWindowTest, LineBreakWarningsGoToTheCaption) {
     load(TextQuestions{{QStringLiteral("一行目\r\n二行目\r\n三行目"), QStringLiteral("答")},
                        {QStringLiteral("一\r\n二\r\n三\r\n四"), QStringLiteral("答")}});
@@ -382,17 +419,32 @@ TEST_F(FrequencyWindowTest, EndIsRefusedWhileTooFewQuestionsCanBeAskedAndNothing
     EXPECT_EQ(back.count(), 1);
 }
 
-TEST_F(FrequencyWindowTest, ASetOfFourIsLeftByTheFrameWithoutSaving) {
+// A set of four can never have five questions to ask: 終了 says so and offers to close without
+// saving, as the frame's close button does.
+TEST_F(FrequencyWindowTest, ASetOfFourIsLeftWithoutSavingByEndOrTheFrame) {
     load(4);
     open();
     const QByteArray before = bytesOf(personalFile());
-    click(element("Command1", 1));
-    click(button("Command5"));
-    EXPECT_EQ(dialogs.messages, QStringList{kTooFewAskable});
     QSignalSpy back(window.get(), &FrequencyWindow::backToHome);
-    window->close();
+    click(element("Command1", 1));
+    dialogs.questions.clear();
+    dialogs.answers = {false};
+    click(button("Command5"));
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].startsWith(kTooFewAskable));
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("４問"))) << dialogs.questions[0].toStdString();
+    EXPECT_TRUE(window->isVisible()) << "いいえ stays";
+
+    dialogs.answers = {true};
+    click(button("Command5"));
     EXPECT_EQ(back.count(), 1);
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(bytesOf(personalFile()), before);
+
+    open();
+    QSignalSpy backAgain(window.get(), &FrequencyWindow::backToHome);
+    window->close();
+    EXPECT_EQ(backAgain.count(), 1);
     EXPECT_EQ(bytesOf(personalFile()), before);
 }
 
@@ -440,6 +492,46 @@ void expectTextShowsWhole(QPushButton* button, const std::string& what) {
     EXPECT_LE(metrics.tightBoundingRect(button->text()).height(), room.height()) << what;
 }
 
+// The longest number-and-count text: a three-digit question asked 10000 times or more.
+TEST_F(FrequencyWindowTest, ThreeDigitQuestionsWithLargeCountsShowWhole) {
+    load(300);
+    for (int q = 290; q <= 300; ++q)
+        d.record.Hkaisu[q] = q % 2 ? 32767 : 10000;
+    open();
+    for (int page = 0; page < 40 && !labelText("Label8", 8).startsWith(QStringLiteral("300")); ++page)
+        click(button("Command2"));
+    ASSERT_TRUE(labelText("Label8", 8).startsWith(QStringLiteral("300 10000")));
+    for (const QSizeF size :
+         {QSizeF(9600, 6000), QSizeF(11844, 6120), QSizeF(30000, 6120), QSizeF(40000, 24000)}) {
+        window->setSizeTwips(size);
+        QCoreApplication::processEvents();
+        for (int i = 1; i <= 8; ++i) {
+            const std::string what =
+                "Label8 " + std::to_string(i) + " at " + std::to_string(int(size.width()));
+            EXPECT_TRUE(labelText("Label8", i).endsWith(QStringLiteral("回目")))
+                << what << " (not cut short)";
+            expectTextShowsWhole(element<QLabel>("Label8", i), what);
+        }
+    }
+}
+
+// The page buttons are filled with their own colours, not a shade the style makes of them.
+TEST_F(FrequencyWindowTest, ThePageButtonsShowTheirColours) {
+    load(20);
+    open();
+    const struct {
+        const char* button;
+        QColor colour;
+    } cases[] = {{"Command3", QColor(255, 0, 0)}, {"Command2", QColor(128, 255, 128)}};
+    for (const auto& c : cases) {
+        QPushButton* b = button(c.button);
+        const QImage image = b->grab().toImage();
+        for (const QPoint at : {QPoint(4, b->height() / 2), QPoint(b->width() - 5, b->height() / 2),
+                                QPoint(b->width() / 2, 3), QPoint(b->width() / 2, b->height() - 4)})
+            EXPECT_EQ(image.pixelColor(at), c.colour) << c.button << " at " << at.x() << "," << at.y();
+    }
+}
+
 TEST_F(FrequencyWindowTest, EveryTextShowsWholeFromSmallToVeryLargeWindows) {
     load(TextQuestions{
         {QStringLiteral("weather の意味は？"), QStringLiteral("天気")},
@@ -473,8 +565,10 @@ TEST_F(FrequencyWindowTest, EveryTextShowsWholeFromSmallToVeryLargeWindows) {
         EXPECT_LE(child(QStringLiteral("Picture1"))->geometry().bottom(), window->height()) << at;
     }
     for (const char* name : {"Command2", "Command3", "Command5", "Command6_0", "Command6_1", "Command6_2",
-                             "Command4", "Command7", "Command8", "Command9", "Command10"})
+                             "Command4", "Command7", "Command8", "Command9", "Command10", "Command11"})
         expectTextShowsWhole(button(name), name);
+    click(button("Command11")); // its other caption
+    expectTextShowsWhole(button("Command11"), "Command11");
     for (const char* name : {"Label2", "Label4", "Label9", "Label10", "Label3_0", "Label3_1", "Label3_2"})
         expectTextShowsWhole(child<QLabel>(QLatin1String(name)), name);
 

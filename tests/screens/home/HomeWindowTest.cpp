@@ -3,6 +3,7 @@
 #include "core/QuestionSetFile.h"
 #include "core/SettingsFile.h"
 #include "support/CurrentDirectory.h"
+#include "support/LaidOutText.h"
 #include "support/QStringPrinter.h"
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
@@ -425,6 +426,23 @@ TEST_F(HomeWindowTest, ThePlacementAndTheListFontGoToTheSettings) {
     EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
 }
 
+// 成績一覧 in the menu: its help in the help line, within the line's two rows; a click asks for the
+// overview (the app opens it on the listed directory).
+TEST_F(HomeWindowTest, TheClassReportEntryExplainsItselfAndAsksForTheOverview) {
+    open();
+    auto* entry = home->findChild<QAction*>(QStringLiteral("report"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("成績一覧"));
+    entry->hover();
+    const QLabel* help = control(QStringLiteral("Label13"));
+    EXPECT_TRUE(help->text().startsWith(QStringLiteral("成績一覧：このディレクトリの")))
+        << help->text().toStdString();
+    EXPECT_LE(testing_support::wrappedRows(help, help->text()), 2);
+    QSignalSpy asked(home.get(), &HomeWindow::classReportRequested);
+    entry->trigger();
+    EXPECT_EQ(asked.size(), 1);
+}
+
 TEST_F(HomeWindowTest, TheHelpLineExplainsWhatTheMouseRestsOn) {
     open();
     home->setWindowTitle(QStringLiteral("題"));
@@ -677,3 +695,26 @@ TEST_F(HomeWindowTest, ACutSetIsSaidOnceAndCannotStartAGame) {
 }
 
 } // namespace
+
+// A question added on another computer after the set was chosen is in the game, and the list
+// shows the set's new count when the home window comes back.
+TEST_F(HomeWindowTest, TheGameAndTheListReadASetChangedElsewhereAgain) {
+    sets({QStringLiteral("a.mon"), QStringLiteral("b.mon")});
+    open();
+    selectRow(1);
+    ASSERT_EQ(d.set.Nmax, 10);
+    writeSet(dir.filePath(QStringLiteral("a.mon")), QStringLiteral("題a.mon"), QStringLiteral("分野a.mon"),
+             11);
+    writeSet(dir.filePath(QStringLiteral("b.mon")), QStringLiteral("題b.mon"), QStringLiteral("分野b.mon"),
+             12);
+
+    QSignalSpy game(home.get(), &HomeWindow::gameRequested);
+    click(button("Command3"));
+    EXPECT_EQ(game.count(), 1);
+    EXPECT_EQ(d.set.Nmax, 11);
+    EXPECT_EQ(d.set.Mondai[11], QStringLiteral("問題11"));
+
+    home->hide();
+    home->show();
+    EXPECT_EQ(text("Label3", 2), QStringLiteral("12"));
+}

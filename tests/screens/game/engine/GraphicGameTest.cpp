@@ -186,6 +186,40 @@ TEST(GraphicGame, FiguresAreReadOnceAndAnUnreadableOneIsReported) {
     EXPECT_EQ(f.figure.loads.last(), "shuki.bmp");
 }
 
+// The round of mistakes on a figure: its questions only, on their own figures, then closed.
+TEST(GraphicGame, MistakesAreRepeatedOnTheirFigures) {
+    GraphicFixture f;
+    f.startGame();
+    for (int n = 1; n <= 8; ++n) {
+        if (n == 3 || n == 7) {
+            f.ticks(60);
+            f.engine->start();
+        } else {
+            f.click(kHitX, kHitY);
+        }
+    }
+    f.engine->closeGame({});
+    const QList<qint16> mistakes{f.state().Toimon[3], f.state().Toimon[7]};
+    ASSERT_EQ(f.engine->mistakes(), mistakes);
+    const auto frequencies = f.d.record.Hhindo;
+
+    f.figure.loads.clear();
+    f.engine->repeatMistakes();
+    EXPECT_EQ(f.asked(), mistakes[0]);
+    EXPECT_EQ(f.view().Text1, f.d.set.Mondai[mistakes[0]]);
+    EXPECT_EQ(f.view().Label2, "2");
+    f.click(kMissX, kMissY);
+    f.click(kHitX, kHitY);
+    EXPECT_EQ(f.asked(), mistakes[1]);
+    EXPECT_EQ(f.view().Label2, "1");
+    f.click(kHitX, kHitY);
+    EXPECT_EQ(f.phase(), GamePhase::Closed);
+    EXPECT_EQ(f.view().Label8, QStringLiteral("間違い復習の結果：2問中1問正解、残り1問"));
+    EXPECT_EQ(f.engine->mistakes(), QList<qint16>{mistakes[0]});
+    EXPECT_EQ(f.d.record.Hhindo, frequencies);
+    EXPECT_EQ(f.d.record.Kaisu, 1);
+}
+
 TEST(GraphicGame, TextSetInTheGraphicWindowIsNotPrepared) {
     GraphicFixture f;
     f.d.set.KindLetter = QStringLiteral("j");
