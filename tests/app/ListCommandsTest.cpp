@@ -218,8 +218,9 @@ TEST_F(ListCommandsTest, EveryOptionIsDocumented) {
     };
     const QString english = helpOf(false);
     const QString japanese = helpOf(true);
-    const QStringList options = {"--title", "--genre",   "--seconds", "--separator", "--header",
-                                 "--html",  "--replace", "--first",   "--split",     "--force"};
+    const QStringList options = {"--title",  "--genre", "--seconds",  "--separator",
+                                 "--header", "--html",  "--replace",  "--first",
+                                 "--split",  "--force", "--mistakes", "--member"};
     for (const QString& option : options) {
         EXPECT_TRUE(english.contains(option) && japanese.contains(option)) << option.toStdString();
         EXPECT_TRUE(page.contains(QString(option).replace(u'-', QStringLiteral("\\-"))))
