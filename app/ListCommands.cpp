@@ -1,6 +1,7 @@
 #include "app/ListCommands.h"
 
 #include "app/CommandLine.h"
+#include "app/CommandSetReading.h"
 #include "app/StandardOutput.h"
 #include "core/AnswerTrail.h"
 #include "core/Dialogs.h"
@@ -184,18 +185,13 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << kExportUsage;
         return 2;
     }
-    core::SharedData d;
-    core::RecordingDialogs dialogs; // the set is read as the program does; no record is ever made
-    d.set.MonFile = paths[0];
-    if (mistakes)
-        d.member.MemberCode = memberCode;
-    d.record.KojinStat = 1;
-    core::LoadQuestionSet(d, dialogs);
-    if (!dialogs.messages.isEmpty()) {
-        for (const QString& m : dialogs.messages)
+    CommandSet read = readSetForCommand(paths[0], memberCode);
+    if (!read.problems.isEmpty()) {
+        for (const QString& m : read.problems)
             err << "norrel export: " << m << '\n';
         return 1;
     }
+    core::SharedData& d = read.d;
     if (mistakes) {
         if (d.record.KojinStat == 2) {
             err << "norrel export: " << paths[0] << ": member " << memberCode
