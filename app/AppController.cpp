@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 
+#include "app/HelpPages.h"
 #include "app/NewSetName.h"
 #include "core/SettingsFile.h"
 #include "screens/editor/GraphicEditorWindow.h"
@@ -41,6 +42,8 @@ AppController::AppController(const QString& directory, core::Dialogs& dialogs, Q
     connect(home_.get(), &HomeWindow::fontWindowRequested, this, &AppController::openFontWindow);
     connect(home_.get(), &HomeWindow::classReportRequested, this, &AppController::openClassReport);
     connect(home_.get(), &HomeWindow::exitRequested, this, &AppController::endProgram);
+    connect(home_.get(), &HomeWindow::helpRequested, this,
+            [this](const QString& page) { openHelpPage(page, dialogs_); });
     connect(home_.get(), &HomeWindow::perQuestionRequested, this, &AppController::openFrequencyWindow);
     connect(home_.get(), &HomeWindow::sideWindowsToClose, this, [this] {
         if (figure_)

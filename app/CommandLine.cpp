@@ -13,6 +13,7 @@ const QString kUsageEnglish = QStringLiteral(
     "                     [--replace] [--first N | --split] [--force] LIST OUT.mon\n"
     "       norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]\n"
     "       norrel report [--json|--csv] DIRECTORY\n"
+    "       norrel print [--answers] [--paper a4|letter] [--force] SET.mon OUT.pdf\n"
     "       norrel --help | --version\n");
 
 const QString kUsageJapanese =
@@ -23,6 +24,7 @@ const QString kUsageJapanese =
                    "                      [--first 問題数 | --split] [--force] 一覧 出力.mon\n"
                    "        norrel export [--force] [--mistakes --member コード] 問題集.mon [出力]\n"
                    "        norrel report [--json|--csv] ディレクトリ\n"
+                   "        norrel print [--answers] [--paper a4|letter] [--force] 問題集.mon 出力.pdf\n"
                    "        norrel --help | --version\n");
 
 const QString kHelpEnglish = QStringLiteral(
@@ -44,6 +46,7 @@ const QString kHelpEnglish = QStringLiteral(
     "           (--mistakes: only those a member's last ten answers missed most)\n"
     "  report   every member's record of every set of a directory: games, last game,\n"
     "           trend of the last ten, questions most often missed (writes nothing)\n"
+    "  print    write a worksheet of a set (questions, and with --answers the answers) as PDF\n"
     "  norrel import --help and norrel export --help explain their options.\n"
     "\n"
     "Options:\n"
@@ -72,6 +75,7 @@ const QString kHelpJapanese =
                    "           （--mistakes: メンバーの最近10回で間違いの多い問題だけ）\n"
                    "  report   ディレクトリの全問題集・全メンバーの成績一覧: ゲーム数、最後のゲーム、\n"
                    "           最近10回の推移、よく間違える問題（ファイルには何も書き込みません）\n"
+                   "  print    問題集の問題用紙（--answers で解答も）を PDF に書き出します\n"
                    "  オプションは norrel import --help と norrel export --help で説明します。\n"
                    "\n"
                    "オプション:\n"

@@ -1,13 +1,12 @@
 #include "app/ListCommands.h"
 
 #include "app/CommandLine.h"
+#include "app/CommandSetReading.h"
 #include "app/CommandTexts.h"
 #include "app/StandardOutput.h"
 
 #include "core/AnswerTrail.h"
-#include "core/Dialogs.h"
 #include "core/FileAccess.h"
-#include "core/QuestionSetFile.h"
 #include "core/SharedData.h"
 #include "core/WordList.h"
 
@@ -85,18 +84,13 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool 
         err << say(kExportUsageEnglish, kExportUsageJapanese);
         return 2;
     }
-    core::SharedData d;
-    core::RecordingDialogs dialogs; // the set is read as the program does; no record is ever made
-    d.set.MonFile = paths[0];
-    if (mistakes)
-        d.member.MemberCode = memberCode;
-    d.record.KojinStat = 1;
-    core::LoadQuestionSet(d, dialogs);
-    if (!dialogs.messages.isEmpty()) {
-        for (const QString& m : dialogs.messages)
+    CommandSet read = readSetForCommand(paths[0], memberCode);
+    if (!read.problems.isEmpty()) {
+        for (const QString& m : read.problems)
             err << "norrel export: " << m << '\n';
         return 1;
     }
+    core::SharedData& d = read.d;
     if (d.set.GraphNum > 0 || d.set.Shu != u"j") {
         err << "norrel export: "
             << say(QStringLiteral("%1 is a graphic set: its answers are areas on figures, which a word list "

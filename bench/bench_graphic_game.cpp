@@ -5,32 +5,57 @@
 #include "WidgetBenchmarks.h"
 
 #include "screens/game/GraphicGameWindow.h"
+#include "ui/FigureCache.h"
 #include "ui/FigureView.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 // The graphic set with its figures in a temporary directory, which is the current directory.
 struct LoadedSample {
+    static constexpr bool kLargeFigures = true;
     QTemporaryDir dir;
     QString previousDirectory = QDir::currentPath();
     core::SharedData d;
     bench_support::QuietDialogs dialogs{true};
 
-    LoadedSample() {
-        for (const char* figure : {"shuki.bmp", "zahyo.bmp"})
-            QFile::copy(QStringLiteral(NORREL_SAMPLES "/") + figure, dir.filePath(figure));
+    // With large figures the two figures are 4000 x 4000 pixels (with a little drawing, so that
+    // they do not compress to nothing), and the questions alternate between them.
+    explicit LoadedSample(bool largeFigures = false) {
+        const char* figures[] = {"shuki.bmp", "zahyo.bmp"};
+        for (const char* figure : figures) {
+            if (largeFigures)
+                largeFigure(figure == figures[0] ? Qt::darkCyan : Qt::darkYellow)
+                    .save(dir.filePath(figure), "BMP");
+            else
+                QFile::copy(QStringLiteral(NORREL_SAMPLES "/") + figure, dir.filePath(figure));
+        }
         QDir::setCurrent(dir.path());
         bench_support::loadSample(dir, QStringLiteral("zukei.mon"), d, dialogs);
+        if (largeFigures)
+            for (int q = 1; q <= d.set.Nmax; ++q)
+                d.set.Mochibyo[q] = qint16((q % 2 + 1) * 1000 + d.set.Mochibyo[q] % 1000);
+    }
+    static QImage largeFigure(QColor colour) {
+        QImage figure(4000, 4000, QImage::Format_RGB888);
+        figure.fill(colour);
+        for (int y = 0; y < figure.height(); y += 97)
+            for (int x = 0; x < figure.width(); ++x)
+                figure.setPixelColor(x, y, Qt::white);
+        return figure;
     }
     ~LoadedSample() { QDir::setCurrent(previousDirectory); }
 };
@@ -40,7 +65,7 @@ struct OpenWindow {
     QRandomGenerator generator{20240506};
     std::unique_ptr<screens::GraphicGameWindow> form;
 
-    OpenWindow() {
+    explicit OpenWindow(bool largeFigures = false) : sample(largeFigures) {
         form = std::make_unique<screens::GraphicGameWindow>(
             sample.d, sample.dialogs, [this] { return generator.generateDouble(); },
             [] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8)); });
@@ -49,25 +74,20 @@ struct OpenWindow {
         QCoreApplication::processEvents();
     }
     void command(const char* name) { form->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
-    // Keeps a question running: goes on after a time-out, starts a new game after the last one.
-    void keepAsking() {
-        using screens::GamePhase;
-        switch (form->engine().phase()) {
-        case GamePhase::Asking:
-            return;
-        case GamePhase::Ended:
-            form->engine().closeGame({form->placement(), {}});
-            [[fallthrough]];
-        case GamePhase::Loaded:
-        case GamePhase::Closed:
-            command("Command16");
-            [[fallthrough]];
-        case GamePhase::Prepared:
-        case GamePhase::AwaitingConfirmation:
-            command("Command17");
-            return;
+    // Keeps a question running as a member does, by the Return key (スタート, 確認ＧＯ, ＯＫ,
+    // 出題準備): goes on after a time-out, starts a new game after the last one.
+    // Between the steps the work on the figures ahead is done, as it is while a member reads the
+    // window.
+    bool keepAsking() {
+        for (int step = 0; step < 4 && form->engine().phase() != screens::GamePhase::Asking; ++step) {
+            QThreadPool::globalInstance()->waitForDone();
+            for (QShortcut* shortcut : form->findChildren<QShortcut*>())
+                if (shortcut->key() == QKeySequence(Qt::Key_Return))
+                    QMetaObject::invokeMethod(shortcut, "activated");
         }
+        return form->engine().phase() == screens::GamePhase::Asking;
     }
+    bool lastQuestionOfTheGame() const { return form->engine().state().Toi == form->engine().blockSize(); }
     void press(QPoint figurePoint) {
         QWidget* picture = form->figure().picture();
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(figurePoint),
@@ -91,7 +111,10 @@ void MissedClickWithRepaint(benchmark::State& state) {
     OpenWindow w;
     for (auto _ : state) {
         state.PauseTiming();
-        w.keepAsking();
+        if (!w.keepAsking()) {
+            state.SkipWithError("no question runs");
+            break;
+        }
         if (w.form->engine().state().Zanbyo < 4) // the halving would time the question out
             w.command("Command17");
         state.ResumeTiming();
@@ -101,29 +124,63 @@ void MissedClickWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(MissedClickWithRepaint)->Unit(benchmark::kMicrosecond);
 
-// A right click that draws the answer and shows the next question. The last of a game also
-// ends it and saves the record (with the file system's sync); it is answered outside the timing.
-void RightClickWithRepaint(benchmark::State& state) {
-    OpenWindow w;
+// Right clicks that draw the answer and show the next question, each on a running question: the
+// last of a game also ends it and saves the record (with the file system's sync), so it is
+// answered outside the timing. Before each click the figure read ahead has been read (and the
+// copy to draw on made), as it has while a member looks for the answer. The longest click is given as max_ms.
+void rightClicks(benchmark::State& state, OpenWindow& w) {
+    double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.keepAsking();
-        if (w.form->engine().state().Toi == w.form->engine().blockSize()) {
+        bool asking = w.keepAsking();
+        if (asking && w.lastQuestionOfTheGame()) {
             w.press(w.answerPoint());
-            w.keepAsking();
+            asking = w.keepAsking();
         }
+        if (!asking) {
+            state.SkipWithError("no question runs");
+            break;
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        const int asked = w.form->engine().state().Toi;
         const QPoint answer = w.answerPoint();
+        QElapsedTimer clock;
+        clock.start();
         state.ResumeTiming();
         w.press(answer);
         w.form->repaint();
+        state.PauseTiming();
+        longest = std::max(longest, clock.nsecsElapsed() / 1e6);
+        if (w.form->engine().state().Toi == asked) {
+            state.SkipWithError("a click did not answer the question");
+            break;
+        }
+        state.ResumeTiming();
     }
+    state.counters["max_ms"] = longest;
+}
+
+void RightClickWithRepaint(benchmark::State& state) {
+    OpenWindow w;
+    rightClicks(state, w);
 }
 BENCHMARK(RightClickWithRepaint)->Unit(benchmark::kMicrosecond);
 
-// A figure read from its file: each round has a view of its own, which has read nothing yet.
+// The same on figures of 4000 x 4000 pixels, the set's questions on its two figures in turn, so
+// that every click changes the figure.
+void RightClickOnLargeFiguresWithRepaint(benchmark::State& state) {
+    ui::FigureCache::shared().clear();
+    OpenWindow w(LoadedSample::kLargeFigures);
+    rightClicks(state, w);
+    ui::FigureCache::shared().clear();
+}
+BENCHMARK(RightClickOnLargeFiguresWithRepaint)->Unit(benchmark::kMillisecond);
+
+// A figure read from its file: each round has a view of its own, and nothing has been read yet.
 void readFigure(benchmark::State& state, const QString& figure) {
     for (auto _ : state) {
         state.PauseTiming();
+        ui::FigureCache::shared().clear();
         auto view = std::make_unique<ui::FigureView>();
         view->resize(633, 257);
         state.ResumeTiming();

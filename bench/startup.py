@@ -5,7 +5,7 @@ load and save of a full set (bench_files) against a bare durable write of the sa
 
 Run under one virtual display, after a Release build of the programs:
     cmake -S . -B BUILD_DIR -DCMAKE_BUILD_TYPE=Release
-    cmake --build BUILD_DIR --target norrel startup_bare startup_norrel bench_files
+    cmake --build BUILD_DIR --target norrel startup_bare startup_norrel bench_files bench_graphic_game bench_frequency
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py [BUILD_DIR] [RUNS]
 
 Method:
@@ -33,6 +33,10 @@ Method:
   as a member's is, the directory's time is set back after each run.
 - `norrel check` runs over 1,000 sets and over 10,000, alternating; linear time gives a
   per-set ratio near 1.
+- The clicks: bench_graphic_game and bench_frequency time clicks that change a figure of
+  4000 x 4000 pixels (the work a member's moment of looking lets the program do ahead is done
+  before each click); the figure is the longest click of the run.
+- The load average of the machine is printed at the start and at the end.
 - bench_files runs its benchmarks in random interleaving; the save is given as a ratio to the
   bare durable write (write, fdatasync, rename) and to the same with the directory synced too,
   which the save does so that the rename survives a crash, and in milliseconds beside 10,000 other
@@ -98,6 +102,10 @@ def many_sets(parent, count=10000):
     return directory
 
 
+def verdict(value, target):
+    return f"{value:.2f} (target {target}: {'met' if value <= target else 'NOT met'})"
+
+
 def start_up(build, parent, runs):
     bare = os.path.join(build, "bench", "startup_bare")
     norrel = os.path.join(build, "bench", "startup_norrel")
@@ -108,10 +116,25 @@ def start_up(build, parent, runs):
         (bare_ms, bare_mib), (own_ms, own_mib) = figures["bare"], figures["norrel"]
         starts[label] = own_ms / bare_ms
         print(f"start, {label}: bare window {bare_ms:.1f} ms, {bare_mib:.1f} MiB; norrel {own_ms:.1f} ms, "
-              f"{own_mib:.1f} MiB; ratio {own_ms / bare_ms:.2f} (target 1.3), memory {own_mib / bare_mib:.2f} "
-              f"(target 1.3)")
+              f"{own_mib:.1f} MiB; ratio {verdict(own_ms / bare_ms, 1.3)}, memory "
+              f"{verdict(own_mib / bare_mib, 1.25)}")
     print(f"start, 10,000 sets against the samples (each as a ratio to its bare window): "
-          f"{starts['10,000 sets'] / starts['bundled samples']:.2f} (target 1.1)")
+          f"{verdict(starts['10,000 sets'] / starts['bundled samples'], 1.1)}")
+
+
+def clicks(build):
+    """The longest click of the benchmarks that change a figure of 4000 x 4000 pixels (target 16 ms)."""
+    for program, name in (("bench_graphic_game", "RightClickOnLargeFiguresWithRepaint"),
+                          ("bench_frequency", "ClickOnRowWithLargeFigure")):
+        output = subprocess.run([os.path.join(build, "bench", program), f"--benchmark_filter={name}",
+                                 "--benchmark_format=json"], capture_output=True, text=True, check=True).stdout
+        result = json.loads(output)["benchmarks"][0]
+        if "error_message" in result:
+            print(f"click, {name}: the benchmark stopped: {result['error_message']}")
+            continue
+        longest = result["max_ms"]
+        print(f"click, {name}: mean {result['real_time']:.2f} ms, longest {longest:.1f} ms "
+              f"(target 16: {'met' if longest <= 16 else 'NOT met'})")
 
 
 def check(build, parent, runs):
@@ -150,10 +173,14 @@ def files(build):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    print(f"load average at the start: {', '.join(f'{v:.1f}' for v in os.getloadavg())} "
+          f"on {os.cpu_count()} processors")
     with tempfile.TemporaryDirectory() as parent:
         start_up(build, parent, runs)
         check(build, parent, runs)
     files(build)
+    clicks(build)
+    print(f"load average at the end: {', '.join(f'{v:.1f}' for v in os.getloadavg())}")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not libraries, and the program runs without them, but it needs them to look right: a Japanese
-# font, and Qt's own translations for the standard buttons (はい / いいえ).
+# The windows are laid out for faces whose line is one em high: the IPA faces have those metrics.
+# The libraries found by dpkg-shlibdeps are added to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+# Not needed to run, but to look right where the IPA faces lack a character, and Qt's own
+# translations for the standard buttons (はい / いいえ).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

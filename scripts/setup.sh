@@ -10,8 +10,8 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  fonts-noto-cjk
-  xvfb xauth x11-apps imagemagick
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk
+  xvfb xauth x11-apps imagemagick poppler-utils python3 python3-markdown
   librsvg2-bin desktop-file-utils appstream shared-mime-info groff-base
 )
 
@@ -27,15 +27,7 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
-else
-  echo "These Debian packages are missing: ${missing[*]}" >&2
-  echo "Run this script as root, or install sudo, or install them yourself with apt-get." >&2
-  exit 1
-fi
+source "$(dirname "$0")/as-root.sh"
 
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,15 +1,12 @@
 #include "ui/Beeps.h"
 
+#include "ui/ProgramModules.h"
 #include "ui/ToneWave.h"
 #include "ui/sound/SoundModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 
 namespace ui {
 
@@ -26,14 +23,8 @@ const std::array<std::vector<Tone>, 3> kSounds{{
 // The sounds' maker from the sound module, loaded with the first sound; null (and said once on
 // standard error) when the module cannot be loaded, and the program stays silent.
 sound::MakeEffect soundMaker() {
-    static const sound::MakeEffect make = [] {
-        QLibrary module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                        QLatin1String(sound::kModuleFromProgram)));
-        const auto found = reinterpret_cast<sound::MakeEffect>(module.resolve(sound::kMakeEffect));
-        if (!found)
-            std::fprintf(stderr, "norrel: no sounds: %s\n", qPrintable(module.errorString()));
-        return found;
-    }();
+    static const auto make = reinterpret_cast<sound::MakeEffect>(
+        moduleFunction(sound::kModuleFromProgram, sound::kMakeEffect, "no sounds"));
     return make;
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/Arithmetic.h"
 #include "core/MaskKinds.h"
+#include "ui/FigureCache.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -18,9 +18,6 @@ namespace ui {
 namespace {
 
 constexpr double kTransparentNumberPoints = 9.75;
-
-// Figures kept in memory once read: a set's figures are few, but may be large.
-constexpr qint64 kReadFigureBytes = 128 * 1024 * 1024;
 
 const std::array<quint32, 8> kFillColours{0xFF0000, 0xFFFF00, 0x000000, 0xFF00FF,
                                           0x00FF00, 0x00FFFF, 0xFFFFFF, 0x0000FF};
@@ -53,23 +50,14 @@ FigureView::FigureView(QWidget* parent, double scrollBarTwips)
 }
 
 bool FigureView::loadFigure(const QString& path) {
-    const QFileInfo file(path);
-    const QString key = file.absoluteFilePath();
-    const auto read = readFigures_.constFind(key);
-    if (read != readFigures_.cend() && read->modified == file.lastModified() && read->size == file.size()) {
-        picture_->setPicture(read->picture);
-        resetScrolling();
-        return true;
-    }
-    if (!picture_->load(path))
+    FigureCache::Figure figure = FigureCache::shared().read(path);
+    error_ = figure.read.error;
+    if (figure.read.picture.isNull())
         return false;
-    const QImage& picture = picture_->picture();
-    if (readFigureBytes_ + picture.sizeInBytes() > kReadFigureBytes) {
-        readFigures_.clear();
-        readFigureBytes_ = 0;
-    }
-    readFigures_.insert(key, {file.lastModified(), file.size(), picture});
-    readFigureBytes_ += picture.sizeInBytes();
+    // Without a copy to draw on made ahead, one is made now on a worker, for the answer's drawing.
+    canvasAhead_ = figure.canvas.isNull() ? FigureCache::copyToDrawOn(figure.read.picture)
+                                          : std::shared_future<QImage>();
+    picture_->setPicture(figure.read.picture, std::move(figure.canvas));
     resetScrolling();
     return true;
 }
@@ -194,6 +182,9 @@ void FigureView::hideMarkers() {
 }
 
 void FigureView::drawAreas() {
+    if (canvasAhead_.valid() && picture_->drawsOnThePicture())
+        picture_->takeCanvas(canvasAhead_.get());
+    canvasAhead_ = {};
     picture_->clear();
     for (const core::FigureArea& area : areas_) {
         if (area.kind() != 1)

@@ -4,10 +4,9 @@
 #include "ui/PictureBox.h"
 
 #include <QColor>
-#include <QDateTime>
 #include <QFrame>
-#include <QHash>
 #include <array>
+#include <future>
 #include <vector>
 
 class QLabel;
@@ -36,11 +35,10 @@ public:
 
     // Loads a bitmap, DIB or icon file: the picture takes its size, the scroll ranges follow the
     // viewport, and the picture goes to the viewport's top-left corner with no drawing on it. On
-    // failure nothing changes and errorString() says why. A file read before and not changed
-    // since (same time and size) is taken from memory, so a game that goes back and forth
-    // between its figures reads each once.
+    // failure nothing changes and errorString() says why. A file read before (or read ahead) and
+    // not changed since is taken from FigureCache.
     bool loadFigure(const QString& path);
-    QString errorString() const { return picture_->errorString(); }
+    QString errorString() const { return error_; }
     bool hasFigure() const { return !picture_->pictureSize().isEmpty(); }
     QSize figureSize() const { return picture_->pictureSize(); }
 
@@ -112,13 +110,8 @@ private:
     QScrollBar* vertical_;
     std::array<QLabel*, kMarkerCount> markers_{};
     int barThickness_;
-    struct ReadFigure {
-        QDateTime modified;
-        qint64 size = 0;
-        QImage picture;
-    };
-    QHash<QString, ReadFigure> readFigures_; // by absolute path
-    qint64 readFigureBytes_ = 0;
+    QString error_;
+    std::shared_future<QImage> canvasAhead_; // the copy to draw the answer on, being made
     std::vector<core::FigureArea> areas_;
     QColor fillColour_;
     Qt::BrushStyle fillStyle_ = Qt::DiagCrossPattern;

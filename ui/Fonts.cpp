@@ -9,39 +9,46 @@ namespace ui {
 
 namespace {
 
-const QString kSerifFamily = QStringLiteral("Noto Serif CJK JP");
-const QString kSansFamily = QStringLiteral("Noto Sans CJK JP");
+// The design's faces draw a line one em high and lay their boxes out for it; the IPA faces have
+// the same metrics (the proportional design face gets the proportional IPA face). Noto CJK JP,
+// whose line is 1.44 em, stands in where they are missing.
+struct DesignFace {
+    QStringList names;    // as the windows and the records name it
+    QStringList families; // installed families, the best first
+};
 
-const QStringList kSerifNames = {QStringLiteral("標準明朝"), QStringLiteral("ＭＳ 明朝"),
-                                 QStringLiteral("ＭＳ Ｐ明朝")};
-const QStringList kSansNames = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("System")};
+const DesignFace kFaces[] = {
+    {{QStringLiteral("標準明朝"), QStringLiteral("ＭＳ 明朝")},
+     {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP")}},
+    {{QStringLiteral("ＭＳ Ｐ明朝")}, {QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP")}},
+    {{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("System")},
+     {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")}},
+};
 
 QStringList japaneseFamilies() {
     return QFontDatabase::families(QFontDatabase::Japanese);
 }
 
-// The preferred family when it is installed, else the first one that can write Japanese, else
+// The first of the families that is installed, else the first one that can write Japanese, else
 // nothing (then Qt's own fallback chooses).
-QString familyFor(const QString& preferred) {
-    const QStringList japanese = japaneseFamilies();
-    if (japanese.contains(preferred))
-        return preferred;
-    return japanese.isEmpty() ? QString() : japanese.first();
-}
-
-void substitute(const QStringList& oldNames, const QString& preferred) {
-    const QString family = familyFor(preferred);
-    if (family.isEmpty())
-        return;
-    for (const QString& name : oldNames)
-        QFont::insertSubstitutions(name, {family});
+QString familyFor(const QStringList& families, const QStringList& japanese) {
+    for (const QString& family : families)
+        if (japanese.contains(family))
+            return family;
+    return japanese.value(0);
 }
 
 } // namespace
 
 void installFontSubstitutions() {
-    substitute(kSerifNames, kSerifFamily);
-    substitute(kSansNames, kSansFamily);
+    const QStringList japanese = japaneseFamilies();
+    for (const DesignFace& face : kFaces) {
+        const QString family = familyFor(face.families, japanese);
+        if (family.isEmpty())
+            continue;
+        for (const QString& name : face.names)
+            QFont::insertSubstitutions(name, {family});
+    }
 }
 
 QString installedFamily(const QString& name) {
@@ -73,15 +80,17 @@ bool hasJapaneseFont() {
 }
 
 QString missingFontsText() {
-    if (!hasJapaneseFont())
+    const QStringList japanese = japaneseFamilies();
+    if (japanese.isEmpty())
         return QStringLiteral("No installed font can show Japanese text, so the texts of Norrel "
-                              "will not be readable. Install the Noto CJK fonts "
-                              "(Debian package fonts-noto-cjk).");
+                              "will not be readable. Install the IPA fonts (Debian packages "
+                              "fonts-ipafont-mincho and fonts-ipafont-gothic).");
     QStringList notes;
-    for (const QString& preferred : {kSerifFamily, kSansFamily}) {
-        const QString family = familyFor(preferred);
-        if (family != preferred)
-            notes << QStringLiteral("%1 is not installed; %2 is used instead.").arg(preferred, family);
+    for (const DesignFace& face : kFaces) {
+        const QString family = familyFor(face.families, japanese);
+        if (family != face.families.first())
+            notes << QStringLiteral("%1 is not installed; %2 is used instead.")
+                         .arg(face.families.first(), family);
     }
     return notes.join(QLatin1Char(' '));
 }

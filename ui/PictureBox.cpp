@@ -1,8 +1,8 @@
 #include "ui/PictureBox.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include "ui/FigureCache.h"
+#include "ui/FigureReading.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,20 +11,6 @@
 namespace ui {
 
 namespace {
-
-// Windows metafiles (placeable or plain) and enhanced metafiles: Qt has no reader for them.
-bool isMetafile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf"))
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(44);
-    const bool placeable = head.startsWith(QByteArray::fromHex("d7cdc69a"));
-    const bool enhanced = head.size() >= 44 && head.mid(40, 4) == " EMF";
-    return placeable || enhanced;
-}
 
 // The box with both corners inside it, whichever way round they are given. (QRect::normalized
 // would move swapped corners by a pixel.)
@@ -42,37 +28,29 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 bool PictureBox::load(const QString& path) {
-    if (isMetafile(path)) {
-        error_ = QStringLiteral("%1: metafile pictures (.wmf, .emf) cannot be shown; "
-                                "save the picture as a bitmap (.bmp).")
-                     .arg(QFileInfo(path).fileName());
+    ReadFigure read = readFigureFile(path);
+    error_ = read.error;
+    if (read.picture.isNull())
         return false;
-    }
-    // A DIB file usually carries a bitmap file header and reads as a bitmap; Qt's "dib" format,
-    // chosen by the name, reads one without the header.
-    QImageReader byContent(path);
-    byContent.setDecideFormatFromContent(true);
-    QImage picture = byContent.read();
-    if (picture.isNull())
-        picture = QImageReader(path).read();
-    if (picture.isNull()) {
-        error_ = QStringLiteral("%1: cannot be read as a bitmap, DIB or icon (%2)")
-                     .arg(QFileInfo(path).fileName(), byContent.errorString());
-        return false;
-    }
-    error_.clear();
-    // Kept in the canvas's own format, so that a canvas of the picture's size can share it
-    // until something is drawn (clearing is then free).
-    setPicture(picture.hasAlphaChannel() ? picture : picture.convertToFormat(QImage::Format_RGB32));
+    setPicture(read.picture);
     return true;
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture, QImage canvas) {
+    letGoOffThread(std::move(canvas_));
+    letGoOffThread(std::move(picture_));
     picture_ = picture;
-    canvas_ = blankCanvas(picture_.size()); // before the resize, which then keeps it as it is
+    // Before the resize, which then keeps it as it is.
+    const bool madeAhead = canvas.size() == picture_.size() && canvas.format() == QImage::Format_RGB32;
+    canvas_ = madeAhead ? std::move(canvas) : blankCanvas(picture_.size());
     drawn_ = QRegion();
     resize(picture_.size());
     update();
+}
+
+void PictureBox::takeCanvas(QImage canvas) {
+    if (drawsOnThePicture() && canvas.size() == canvas_.size() && canvas.format() == canvas_.format())
+        canvas_ = std::move(canvas);
 }
 
 void PictureBox::setBackgroundColor(const QColor& colour) {

@@ -22,9 +22,16 @@ public:
     // drawing. On failure nothing changes and errorString() says why.
     bool load(const QString& path);
     QString errorString() const { return error_; }
-    // Shows a picture already read (as picture() gave it), like a load of its file.
-    void setPicture(const QImage& picture);
+    // Shows a picture already read (as picture() gave it), like a load of its file. A copy of the
+    // picture made ahead, if given, is drawn on, so the first drawing need not copy the picture.
+    void setPicture(const QImage& picture, QImage canvas = QImage());
     const QImage& picture() const { return picture_; }
+    // Nothing has been drawn on the loaded picture: the first drawing copies it whole, unless a
+    // copy made ahead is taken first (one of another size or format is not).
+    bool drawsOnThePicture() const {
+        return !picture_.isNull() && canvas_.constBits() == picture_.constBits();
+    }
+    void takeCanvas(QImage canvas);
 
     // Size of the loaded picture; empty when none is loaded.
     QSize pictureSize() const { return picture_.size(); }

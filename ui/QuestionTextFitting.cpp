@@ -113,14 +113,13 @@ FittingBox boxMeasures(QAbstractScrollArea* box, const QTextDocument* document) 
     return measures;
 }
 
-int rowsOf(const QTextDocument* document) {
-    int rows = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        rows += block.layout()->lineCount();
-    return rows;
-}
-
 } // namespace
+
+double LaidOutText::bottomOfRows(int rows) const {
+    if (rowBottoms.empty() || rows <= 0)
+        return 0;
+    return rowBottoms[std::size_t(std::min(rows, this->rows()) - 1)];
+}
 
 QuestionTextFit fitQuestionText(const QString& text, const FittingBox& box, BreakWarnings warnings) {
     QuestionTextFit fit;
@@ -129,27 +128,29 @@ QuestionTextFit fitQuestionText(const QString& text, const FittingBox& box, Brea
         return fit;
     const Lines lines = measureLines(text);
     fit.caption = warningFor(lines.count - 1, warnings);
-    fit.beep = lines.count > 3;
+    fit.beep = lines.count > kMostFittedLines;
+    // The rows begin below the top margin and may reach the bottom edge: the bottom margin is
+    // only room for the cursor below the last row, which a text box need not show.
     const double W = box.viewport.width() - 2 * box.margin;
-    const double H = box.viewport.height() - 2 * box.margin;
+    const double H = box.viewport.height() - box.margin;
     if (W <= 0 || H <= 0 || box.lineHeight <= 0 || box.fullWidth <= 0)
         return fit; // a box without area has no size to find
-    const auto wholeInHeight = [&box](const LaidOutText& laid) {
-        return laid.height <= box.viewport.height();
-    };
 
     if (lines.count > 1) {
-        // Each line as typed keeps a row of its own.
-        double wanted = H / (lines.count * box.lineHeight);
+        // Each line as typed keeps a row of its own; the first three are to show whole.
+        const int shown = std::min(lines.count, kMostFittedLines);
+        double wanted = H / (shown * box.lineHeight);
         if (lines.longest > 0)
             wanted = std::min(wanted, W / (lines.longest / 2.0 * box.fullWidth));
         fit.size = settle(wanted, box, [&](const LaidOutText& laid) {
-            return wholeInHeight(laid) && laid.rows <= lines.count;
+            return laid.bottomOfRows(shown) <= box.viewport.height() && laid.rows() <= lines.count;
         });
     } else {
         const double wanted =
             std::min(std::sqrt(W * H / (n * box.fullWidth * box.lineHeight)), H / box.lineHeight);
-        fit.size = settle(wanted, box, wholeInHeight);
+        fit.size = settle(wanted, box, [&box](const LaidOutText& laid) {
+            return laid.bottomOfRows(laid.rows()) <= box.viewport.height();
+        });
     }
     return fit;
 }
@@ -164,9 +165,10 @@ QuestionTextFit fitQuestionText(QPlainTextEdit* box, BreakWarnings warnings) {
     const QTextDocument* document = box->document();
     FittingBox measures = boxMeasures(box, document);
     // Lays each block out as the box's own layout does, at the width its viewport will have: a box
-    // not shown yet has not given its layout that width.
+    // not shown yet has not given its layout that width. The first row begins below the top margin.
     measures.layOut = [box, document, margin = measures.margin, width = measures.viewport.width()] {
-        LaidOutText laid{2 * margin, 0};
+        LaidOutText laid;
+        double bottom = margin;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             QTextLayout layout(block.text(), box->font(), box);
             layout.setTextOption(document->defaultTextOption());
@@ -174,8 +176,8 @@ QuestionTextFit fitQuestionText(QPlainTextEdit* box, BreakWarnings warnings) {
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLeadingIncluded(true);
                 line.setLineWidth(width - 2 * margin);
-                laid.height += line.height();
-                ++laid.rows;
+                bottom += line.height();
+                laid.rowBottoms.push_back(bottom);
             }
             layout.endLayout();
         }
@@ -190,7 +192,16 @@ QuestionTextFit fitQuestionText(QTextEdit* box, BreakWarnings warnings) {
     measures.layOut = [document, width = measures.viewport.width()] {
         if (document->pageSize().width() != width)
             document->setPageSize(QSizeF(width, -1)); // as the box does when it is resized
-        return LaidOutText{document->size().height(), rowsOf(document)};
+        document->size();                             // lays the whole document out
+        LaidOutText laid;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* rows = block.layout();
+            for (int i = 0; i < rows->lineCount(); ++i) {
+                const QTextLine row = rows->lineAt(i);
+                laid.rowBottoms.push_back(rows->position().y() + row.y() + row.height());
+            }
+        }
+        return laid;
     };
     return fitQuestionText(box->toPlainText(), measures, warnings);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPlainTextEdit;
 class QTextEdit;
@@ -25,8 +26,11 @@ struct QuestionTextFit {
 
 // The text as the box lays it out at the size in effect.
 struct LaidOutText {
-    double height = 0; // pixels, the document's margins included
-    int rows = 0;      // rows of text, wrapped lines counted
+    std::vector<double>
+        rowBottoms; // pixels from the viewport's top to each row's bottom, wrapped rows counted
+    int rows() const { return int(rowBottoms.size()); }
+    // The bottom of the first `rows` rows (or of all, when there are fewer); 0 without rows.
+    double bottomOfRows(int rows) const;
 };
 
 // What the fitting needs of a box. Sizes in pixels; a font's measures per point of its size, so
@@ -39,6 +43,10 @@ struct FittingBox {
     std::function<double(double)> requestSize; // sets the size and returns the one applied
     std::function<LaidOutText()> layOut;
 };
+
+// A text of more than three lines is fitted as three: its first three lines show whole, the rest
+// lies below them.
+constexpr int kMostFittedLines = 3;
 
 // Question texts from the files break lines with CR LF; a text box holds LF.
 QString asBoxText(const QString& text);

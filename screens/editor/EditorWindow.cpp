@@ -5,7 +5,13 @@
 
 #include "core/QuestionSetFile.h"
 
+#include "core/Worksheet.h"
+#include "ui/WorksheetPainter.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
 
 namespace screens {
 
@@ -47,6 +53,27 @@ void EditorWindow::changeEvent(QEvent* event) {
             setWindowTitle(*kind_.restoredCaption);
     }
     QMainWindow::changeEvent(event);
+}
+
+void EditorWindow::addPrintAction(QAction* before) {
+    auto* print = new QAction(QStringLiteral("印刷"), this);
+    print->setObjectName(QStringLiteral("printSet"));
+    print->setShortcut(QKeySequence::Print);
+    menuBar()->insertAction(before, print);
+    connect(print, &QAction::triggered, this, &EditorWindow::printSet);
+}
+
+void EditorWindow::printSet() {
+    const bool withAnswers = dialogs_.askYesNo(QStringLiteral("解答も印刷しますか？"));
+    const core::Worksheet sheet = core::MakeWorksheet(d.set);
+    const QString figures = QFileInfo(d.set.MonFile).absolutePath();
+    const ui::PaintPages paint = [&](QPagedPaintDevice& device) {
+        return ui::paintWorksheet(device, sheet, withAnswers, figures);
+    };
+    const ui::PrintOutcome outcome =
+        printer_ ? printer_(sheet.title, paint) : ui::printWithDialog(this, sheet.title, paint);
+    if (outcome == ui::PrintOutcome::Failed)
+        dialogs_.message(QStringLiteral("印刷できませんでした。プリンターの設定を確かめて下さい。"));
 }
 
 void EditorWindow::watch(QWidget* control) {

@@ -5,6 +5,8 @@
 #include "core/Dialogs.h"
 #include "core/SharedData.h"
 
+#include "ui/Printing.h"
+
 #include <QMainWindow>
 #include <optional>
 
@@ -27,6 +29,13 @@ public:
     // when the user chose to stay.
     bool leaveForFileSelection();
 
+    // 印刷: a worksheet of the set as it stands, after asking whether the answers go with it, on
+    // the printer the user chooses in the printer dialog.
+    void printSet();
+    // What prints the pages: the printer dialog until another printer is given (the tests give one).
+    using Printer = std::function<ui::PrintOutcome(const QString& documentName, const ui::PaintPages& paint)>;
+    void setPrinter(Printer printer) { printer_ = std::move(printer); }
+
 signals:
     // The window is hidden and the home screen may show again (it reloads the set).
     void backToFileSelection();
@@ -48,6 +57,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window's event filter sees the control's mouse moves (for its help text) and focus.
     void watch(QWidget* control);
+    // Puts 印刷 (printSet, Ctrl+P) on the menu bar before the given entry.
+    void addPrintAction(QAction* before);
     // After an undo or redo has put the set back: the editor shows it, at question n.
     virtual void showRestored(int question) = 0;
 
@@ -61,6 +72,7 @@ protected:
 private:
     Kind kind_;
     bool leaving_ = false;
+    Printer printer_;
 };
 
 } // namespace screens

@@ -176,6 +176,7 @@ void GraphicEditorWindow::buildFigureControls(QWidget* panel) {
 
 void GraphicEditorWindow::buildMenu() {
     const editorboxes::EditorMenu menu = editorboxes::addEditorMenu(this, QStringLiteral("Text編集"));
+    addPrintAction(menu.edit->menuAction());
     g3 = menu.fileSelection;
     cut = menu.cut;
     copy = menu.copy;

@@ -186,6 +186,7 @@ void TextEditorWindow::buildCommandButtons(QWidget* central) {
 
 void TextEditorWindow::buildMenu() {
     const editorboxes::EditorMenu menu = editorboxes::addEditorMenu(this, QStringLiteral("編集"));
+    addPrintAction(menu.edit->menuAction());
     g3 = menu.fileSelection;
     cut = menu.cut;
     copy = menu.copy;

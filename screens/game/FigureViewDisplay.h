@@ -2,6 +2,7 @@
 
 #include "screens/game/engine/FigureDisplay.h"
 
+#include "ui/FigureCache.h"
 #include "ui/FigureView.h"
 
 namespace screens {
@@ -12,6 +13,7 @@ public:
     explicit FigureViewDisplay(ui::FigureView& view) : view_(view) {}
 
     bool loadFigure(const QString& file) override { return view_.loadFigure(file); }
+    void readFigureAhead(const QString& file) override { ui::FigureCache::shared().readAhead(file); }
     void setAreas(const std::vector<core::FigureArea>& areas) override { view_.setAreas(areas); }
     void showMarkers() override { view_.showMarkers(); }
     void hideMarkers() override { view_.hideMarkers(); }

@@ -94,6 +94,7 @@ private:
     void switchOrder();
     void proposeSettings(void (*strategy)(core::SharedData&));
     void showFigure(int i);
+    void readFigureAhead(QWidget* control);
     void CloseAdjust();
     void leave();
     bool handleMouse(QObject* watched, QEvent* event);
@@ -131,6 +132,7 @@ private:
     std::array<QPushButton*, FrequencyPages::kRows + 1> Command1{};
     std::array<QLabel*, FrequencyPages::kRows + 1> Label8{};
     std::array<QLabel*, FrequencyPages::kRows + 1> Label1{};
+    std::array<QString, FrequencyPages::kRows + 1> rowFigures_; // the figure file of each row's question
 };
 
 } // namespace screens

@@ -6,6 +6,7 @@
 #include "core/Strategies.h"
 #include "screens/home/FrequencyLayout.h"
 #include "screens/home/FrequencyRows.h"
+#include "ui/FigureCache.h"
 #include "ui/PictureBox.h"
 #include "ui/QuestionTextFitting.h"
 #include "ui/Twips.h"
@@ -134,6 +135,10 @@ void FrequencyWindow::DrawRow(int i) {
     const core::PersonalRecord& r = d_.record;
     core::SplitFigureSuffix(d_.set, d_.set.Mondai[q], 0);
     setRowText(i, ui::asBoxText(d_.set.Zbun));
+    // A click on the row shows its figure: read it while the member looks at the page.
+    rowFigures_[i] = d_.set.Zfile;
+    if (!rowFigures_[i].isEmpty())
+        ui::FigureCache::shared().readAhead(rowFigures_[i]);
     Picture2[i]->setBackgroundColor(settingGraphColour(r.Hsettei[q]));
     Picture2[i]->clear();
     Command1[i]->setText(settingCaption(r.Hsettei[q]));
@@ -279,7 +284,17 @@ bool FrequencyWindow::handleMouse(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The pointer on a row: the figure its click will show is read now (the reads of the page may
+// not have reached it).
+void FrequencyWindow::readFigureAhead(QWidget* control) {
+    const int row = std::max({rowOf(Text1, control), rowOf(Picture2, control), rowOf(Command1, control),
+                              rowOf(Label8, control), rowOf(Label1, control)});
+    if (pages_.questionAt(row) != 0 && !rowFigures_[row].isEmpty())
+        ui::FigureCache::shared().readAhead(rowFigures_[row]);
+}
+
 void FrequencyWindow::mouseRests(QWidget* control) {
+    readFigureAhead(control);
     if (control == this || control == Picture1) {
         setWindowTitle(kFrequencyWindowCaption);
         emit figureHideRequested();

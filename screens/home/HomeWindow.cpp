@@ -317,6 +317,16 @@ void HomeWindow::buildMenus() {
     item("font", QStringLiteral("Font選択"), [this] { emit fontWindowRequested(); });
     QAction* report = item("report", QStringLiteral("成績一覧"), [this] { emit classReportRequested(); });
     connect(report, &QAction::hovered, this, [this] { setHelpLine(homeHelpText(HelpSpot::ClassReport)); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("help"));
+    const auto page = [this, help](const char* name, const QString& text, const QString& file) {
+        QAction* action = help->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, file] { emit helpRequested(file); });
+    };
+    page("helpPlay", QStringLiteral("遊び方"), QStringLiteral("play.html"));
+    page("helpManual", QStringLiteral("マニュアル"), QStringLiteral("manual.html"));
 }
 
 void HomeWindow::registerHelp(QWidget* w, HelpSpot spot, int index) {

@@ -41,7 +41,8 @@ QSize homeWindowSizeTwips(QSize requestedTwips);
 //
 // Every control carries its design name as objectName; elements of a control array are named
 // with their index, as Label4_0 .. Label4_5, Label11_0 .. Label11_5, Label6_0 .. Label6_2,
-// Option1_0 .. Option1_5. The menu items are the QActions g2, g_end, a400, a480 and font.
+// Option1_0 .. Option1_5. The menu items are the QActions g2, g_end, a400, a480 and font, and the ヘルプ
+// menu's helpPlay and helpManual.
 // File1, the invisible file list, is the list of entries `File1` below.
 class HomeWindow : public QMainWindow {
     Q_OBJECT
@@ -100,6 +101,8 @@ signals:
     // 成績一覧: the overview of the listed directory's records.
     void classReportRequested();
     void exitRequested();
+    // ヘルプ: a help page, "play.html" (遊び方) or "manual.html" (マニュアル).
+    void helpRequested(const QString& page);
     // Coming back into view: the question-figure window is hidden and the editors unloaded.
     void sideWindowsToClose();
     // The file list now shows this directory, which is the current directory.

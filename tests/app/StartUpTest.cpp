@@ -10,6 +10,7 @@
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetTestApplication.h"
+#include "ui/Fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,7 +177,7 @@ TEST_F(StartUpTest, EndingStoresThePlacementTheListFontAndTheLastMember) {
     EXPECT_EQ(home().pos(), QPoint(3, 4));
     EXPECT_EQ(home().sizeTwips(), QSize(9600, 6000));
     EXPECT_EQ(QFontInfo(home().findChild<QLabel*>(QStringLiteral("Label5_1"))->font()).family(),
-              QStringLiteral("Noto Serif CJK JP"));
+              QFontInfo(ui::oldFont("ＭＳ 明朝", 12)).family());
     home().move(20, 30);
     controller->memberWindow().setNameBoxText(QStringLiteral("佐藤"));
 

@@ -20,6 +20,7 @@ for f in "$source"/samples/*.mon "$source"/samples/*.bmp; do samples+=("${f##*/}
 expected=$(
   {
     echo bin/norrel
+    echo lib/norrel/norrel_print.so
     echo lib/norrel/norrel_sound.so
     echo share/applications/$id.desktop
     echo share/metainfo/$id.metainfo.xml
@@ -27,6 +28,10 @@ expected=$(
     echo share/icons/hicolor/scalable/apps/$id.svg
     for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
     echo share/man/man1/norrel.1.gz
+    echo share/man/ja/man1/norrel.1.gz
+    echo share/norrel/help/manual.html
+    echo share/norrel/help/play.html
+    grep -o '](docs/[^)]*)' "$source/README.ja.md" | sed 's|^](|share/norrel/help/|; s|)$||' | sort -u
     for f in "${samples[@]}"; do echo "share/norrel/samples/$f"; done
   } | sort
 )
@@ -63,6 +68,11 @@ man=$prefix/share/man/man1/norrel.1.gz
 warnings=$(zcat "$man" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "manual page: $warnings"
 zcat "$man" | grep -q "^\.TH NORREL 1 .*\"Norrel $version\"" || fail "the manual page is not of version $version"
+# The Japanese page: Japanese text has no blanks to break at, so only overlong lines may be said.
+man_ja=$prefix/share/man/ja/man1/norrel.1.gz
+warnings=$(zcat "$man_ja" | groff -k -Tutf8 -man -ww -z 2>&1 | grep -v "can't break line" || true)
+[ -z "$warnings" ] || fail "Japanese manual page: $warnings"
+zcat "$man_ja" | grep -q "^\.TH NORREL 1 .*\"Norrel $version\"" || fail "the Japanese manual page is not of version $version"
 
 # The installed program, without any display: help, version and usage need none.
 norrel() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$@"; }

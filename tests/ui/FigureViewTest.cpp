@@ -1,5 +1,6 @@
 #include "ui/FigureView.h"
 #include "support/WidgetTestApplication.h"
+#include "ui/FigureCache.h"
 #include "ui/Twips.h"
 #include "ui/VbColor.h"
 
@@ -180,6 +181,39 @@ TEST_F(FigureViewTest, ReadsAFigureAgainOnlyWhenItsFileChanged) {
     EXPECT_EQ(view.figureSize(), QSize(300, 200));
     QFile::remove(path);
     EXPECT_FALSE(view.loadFigure(path));
+}
+
+// Figures are kept for every view, read ahead or not; drawing the answer on one view draws on a
+// copy of its own, never on the figure another view is given.
+TEST_F(FigureViewTest, AFigureReadAheadOrKeptIsShownAndDrawnOnACopy) {
+    const QString path = grayFigure(dir, {1000, 500}, "ahead.bmp");
+    ui::FigureView other;
+    other.resize(400, 200);
+    other.show();
+    view.setAreas({{1100, 1200, 1300, 1400}});
+    view.setFillStyle(Qt::SolidPattern);
+    view.setFillColour(ui::vbColor(0xFF0000));
+    for (const bool readAhead : {true, false}) {
+        if (readAhead)
+            ui::FigureCache::shared().readAhead(path);
+        ASSERT_TRUE(view.loadFigure(path)) << readAhead;
+        EXPECT_EQ(view.figureSize(), QSize(1000, 500));
+        view.drawAreas();
+        EXPECT_EQ(view.picture()->grab().toImage().pixelColor(200, 150), ui::vbColor(0xFF0000)) << readAhead;
+        ASSERT_TRUE(other.loadFigure(path));
+        EXPECT_EQ(other.picture()->grab().toImage().pixelColor(200, 150), QColor(200, 200, 200)) << readAhead;
+        view.clearDrawing();
+        EXPECT_EQ(view.picture()->grab().toImage().pixelColor(200, 150), QColor(200, 200, 200)) << readAhead;
+    }
+
+    QFile damaged(dir.filePath("damaged.bmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM not a bitmap");
+    damaged.close();
+    ui::FigureCache::shared().readAhead(damaged.fileName());
+    EXPECT_FALSE(view.loadFigure(damaged.fileName()));
+    EXPECT_TRUE(view.errorString().contains("damaged.bmp"));
+    EXPECT_EQ(view.figureSize(), QSize(1000, 500));
 }
 
 TEST_F(FigureViewTest, PressesOnMarkersCountAtTheirTopLeftCorner) {

@@ -3,21 +3,30 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
-TEST(Fonts, OldNamesShowInTheNotoFamilies) {
+TEST(Fonts, OldNamesShowInTheIpaFamilies) {
     testing_support::ensureWidgetApplication();
     const QStringList installed = QFontDatabase::families();
-    if (!installed.contains("Noto Serif CJK JP") || !installed.contains("Noto Sans CJK JP"))
-        GTEST_SKIP() << "the Noto CJK fonts are not installed";
+    for (const char* family : {"IPAMincho", "IPAPMincho", "IPAGothic"})
+        if (!installed.contains(family))
+            GTEST_SKIP() << family << " is not installed";
 
-    for (const char* name : {"標準明朝", "ＭＳ 明朝", "ＭＳ Ｐ明朝"})
-        EXPECT_EQ(QFontInfo(ui::oldFont(name, 12)).family(), "Noto Serif CJK JP") << name;
-    for (const char* name : {"ＭＳ ゴシック", "System"})
-        EXPECT_EQ(QFontInfo(ui::oldFont(name, 12)).family(), "Noto Sans CJK JP") << name;
+    const std::pair<const char*, const char*> cases[] = {
+        {"標準明朝", "IPAMincho"},      {"ＭＳ 明朝", "IPAMincho"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {"ＭＳ ゴシック", "IPAGothic"}, {"System", "IPAGothic"},
+    };
+    for (const auto& [name, family] : cases) {
+        const QFont font = ui::oldFont(name, 12);
+        EXPECT_EQ(QFontInfo(font).family(), family) << name;
+        // A line about one em high, as the windows are laid out for (Noto CJK's is 1.44 em).
+        EXPECT_LT(QFontMetricsF(font).lineSpacing(), 1.15 * QFontInfo(font).pixelSize()) << name;
+    }
     EXPECT_TRUE(QFontInfo(ui::oldFont("ＭＳ 明朝", 12, true)).bold());
     EXPECT_TRUE(ui::hasJapaneseFont());
     EXPECT_EQ(ui::missingFontsText(), QString());

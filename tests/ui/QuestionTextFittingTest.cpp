@@ -34,7 +34,7 @@ struct ScriptedBox {
             requests.push_back(size);
             return applied = renders(size);
         };
-        b.layOut = [this] { return ui::LaidOutText{applied < fitsBelow ? 0.0 : 1000.0, 1}; };
+        b.layOut = [this] { return ui::LaidOutText{{applied < fitsBelow ? 0.0 : 1000.0}}; };
         return b;
     }
 
@@ -46,16 +46,18 @@ QString units(int n, QChar c = QLatin1Char('A')) {
 }
 
 TEST(QuestionTextFitting, FirstSizeComesFromTheBoxAndItsFontsMeasures) {
-    // The text may lie in 290 x 50 pixels, a row is 2 pixels a point, a full-width character 1.
+    // The text may lie in 290 x 55 pixels (the bottom margin may be covered), a row is 2 pixels a
+    // point, a full-width character 1.
     struct FirstCase {
         QString text;
         double firstRequest;
     };
     const FirstCase cases[] = {
-        {units(4), 25.0},                                     // one short line: as tall as the box allows
-        {units(200, QChar(0x3042)), 6.0},                     // 200 characters: sqrt(290 x 50 / 400) = 6.02
-        {units(20) + "\n" + units(4), 12.5},                  // two rows: 50 / 4
+        {units(4), 27.5},                                     // one short line: as tall as the box allows
+        {units(200, QChar(0x3042)), 6.3},                     // 200 characters: sqrt(290 x 55 / 400) = 6.31
+        {units(20) + "\n" + units(4), 13.7},                  // two rows: 55 / 4
         {units(80) + "\n" + units(4) + "\n" + units(2), 7.2}, // the longest line: 290 / 40
+        {"A\nB\nC\nD\nE", 9.1},                               // more than three lines: as three, 55 / 6
     };
     for (const FirstCase& c : cases) {
         ScriptedBox scripted;
@@ -98,7 +100,7 @@ TEST(QuestionTextFitting, EmptyTextOrBoxLeavesTheFontAlone) {
     ScriptedBox scripted;
     EXPECT_FALSE(ui::fitQuestionText(QString(), scripted.box()).size.has_value());
     ui::FittingBox flat = scripted.box();
-    flat.viewport = {300, 10}; // nothing left inside the margins
+    flat.viewport = {300, 5}; // nothing left below the top margin
     const ui::QuestionTextFit fit = ui::fitQuestionText("問\n題\n文\nです", flat);
     EXPECT_FALSE(fit.size.has_value());
     EXPECT_EQ(fit.caption, kMoreBreaks);
@@ -111,9 +113,9 @@ TEST(QuestionTextFitting, ShrinkStepsGrowUntilTheAppliedSizeDrops) {
     scripted.renders = [](double requested) { return requested >= 28.25 ? 30.0 : 26.5; };
     scripted.fitsBelow = 28;
     ui::FittingBox tall = scripted.box();
-    tall.viewport = {300, 200}; // a first request of 95 points
+    tall.viewport = {300, 200}; // a first request of 97.5 points
     const ui::QuestionTextFit fit = ui::fitQuestionText(units(4), tall);
-    const std::vector<double> expected = {95.0, 29.9, 29.8, 29.7, 29.6, 29.5, 29.4,
+    const std::vector<double> expected = {97.5, 29.9, 29.8, 29.7, 29.6, 29.5, 29.4,
                                           29.3, 29.2, 29.1, 29.0, 28.5, 28.0};
     ASSERT_EQ(scripted.requests.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
@@ -180,6 +182,7 @@ TEST(QuestionTextFitting, FittedTextShowsWholeInRealBoxes) {
             EXPECT_DOUBLE_EQ(*fit.size, ui::appliedPointSize(plain.font())) << what;
             plain.show();
             testing_support::expectShowsWhole(&plain, c.typedLines, "plain " + what);
+            testing_support::expectLargestThatShowsWhole(&plain, c.typedLines, "plain " + what);
 
             QTextEdit rich;
             rich.resize(ui::twips(twips.width()), ui::twips(twips.height()));
@@ -188,6 +191,25 @@ TEST(QuestionTextFitting, FittedTextShowsWholeInRealBoxes) {
             ASSERT_TRUE(ui::fitQuestionText(&rich).size.has_value()) << what;
             rich.show();
             testing_support::expectShowsWhole(&rich, c.typedLines, "rich " + what);
+        }
+    }
+}
+
+TEST(QuestionTextFitting, MoreThanThreeLinesShowTheirFirstThreeAsLargeAsThreeLines) {
+    testing_support::ensureWidgetApplication();
+    for (const char* text : {"一行目\n二行目\n三行目\n四行目", "問\n題\n文\nの\n五行"}) {
+        for (const QSizeF& twips : kBoxTwips) {
+            const std::string what = std::string(text) + " in " + std::to_string(int(twips.width()));
+            QPlainTextEdit plain;
+            plain.resize(ui::twips(twips.width()), ui::twips(twips.height()));
+            plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plain.setFont(ui::oldFont("標準明朝", 16.8));
+            plain.setPlainText(QString::fromUtf8(text));
+            ASSERT_TRUE(ui::fitQuestionText(&plain).beep) << what;
+            plain.show();
+            const int lines = int(QString::fromUtf8(text).count(u'\n')) + 1;
+            testing_support::expectLargestThatShowsWhole(&plain, lines, what);
         }
     }
 }

@@ -16,6 +16,9 @@ public:
     // Loads a figure file (relative to the current directory) at the viewport's top-left
     // corner; false when it cannot be read, and then the figure shown before stays.
     virtual bool loadFigure(const QString& file) = 0;
+    // A figure the game will load soon: it may be read now, off the GUI thread, so that its load
+    // costs no read.
+    virtual void readFigureAhead(const QString& file) = 0;
     // The areas of the question now asked.
     virtual void setAreas(const std::vector<core::FigureArea>& areas) = 0;
     virtual void showMarkers() = 0;

@@ -168,6 +168,7 @@ private:
     void nextGraphicQuestion();
     void showFigureOf(int q);
     void loadFigure(int f);
+    void readFigureAheadFor(int position);
     void answerShown();
     void timeOutOnFigure();
     void reviewOnFigure(int q);

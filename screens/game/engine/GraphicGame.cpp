@@ -44,6 +44,7 @@ void GameEngine::placeGraphicBlock() {
         s.Kiten = static_cast<qint16>(N - B);
     s.Kekka[0] = QStringLiteral("全問題のシャフル後、問題No") + core::NumText(s.Kiten + 1) +
                  QStringLiteral("～No") + core::NumText(s.Kiten + B) + QStringLiteral(" までの問題です。");
+    readFigureAheadFor(1);
 }
 
 void GameEngine::nextGraphicQuestion() {
@@ -61,6 +62,7 @@ void GameEngine::nextGraphicQuestion() {
     s.Kirokuzumi = 0;
     s.Toimon[s.Toi] = static_cast<qint16>(q);
     showFigureOf(q);
+    readFigureAheadFor(s.Toi + 1);
     m_figure->scrollToRandomPlace(m_random(), m_random());
     m_view.Label2 = core::plainNumber(s.Shutsudai - s.Toi + 1);
     s.Zbun = d.set.Mondai[q];
@@ -88,6 +90,17 @@ void GameEngine::loadFigure(int f) {
         return;
     }
     m_loadedFigure = f;
+}
+
+// The figure of the question at that place of the block, unless it is the one shown. A question
+// that proves not to be asked leaves a figure read in vain, nothing more.
+void GameEngine::readFigureAheadFor(int position) {
+    const auto& s = m_state;
+    if (position < 1 || position > blockSize())
+        return;
+    const int f = d.set.Mochibyo[s.Junban[s.Kiten + position]] / 1000;
+    if (f >= 1 && f <= d.set.GraphNum && f != m_loadedFigure)
+        m_figure->readFigureAhead(core::figureFileName(d.set, f));
 }
 
 void GameEngine::reloadFigure() {

@@ -541,11 +541,13 @@ TEST_F(FrequencyWindowTest, EveryTextShowsWholeFromSmallToVeryLargeWindows) {
         {QStringLiteral("次の英単語の意味は？\r\nbeautiful"), QStringLiteral("美しい")},
         {QStringLiteral("一行目の問題文です\r\n二行目\r\n三行目はこの程度の長さ"), QStringLiteral("三")},
         {QStringLiteral("月"), QStringLiteral("moon")},
+        {QStringLiteral("6×7は？"), QStringLiteral("42")},
+        {QStringLiteral("一行目\r\n二行目\r\n三行目\r\n四行目"), QStringLiteral("四")},
     });
     d.record.Hsettei[2] = 2; // the longest setting caption
     d.record.Hkaisu[1] = 1234;
     d.record.Hrireki[1] = QStringLiteral("30000");
-    const int typedLines[] = {1, 1, 2, 3, 1};
+    const int typedLines[] = {1, 1, 2, 3, 1, 1, 4};
     open();
     for (const QSizeF size : {QSizeF(11844, 6120), QSizeF(9600, 6000), QSizeF(9600, 30000),
                               QSizeF(30000, 6120), QSizeF(40000, 24000)}) {
@@ -553,9 +555,14 @@ TEST_F(FrequencyWindowTest, EveryTextShowsWholeFromSmallToVeryLargeWindows) {
         QCoreApplication::processEvents();
         const std::string at =
             " at " + std::to_string(int(size.width())) + "x" + std::to_string(int(size.height()));
-        for (int i = 1; i <= 5; ++i) {
-            testing_support::expectShowsWhole(element<QPlainTextEdit>("Text1", i), typedLines[i - 1],
-                                              "question " + std::to_string(i) + at);
+        for (int i = 1; i <= 7; ++i) {
+            // As large as the box allows: more than three lines show their first three.
+            auto* text = element<QPlainTextEdit>("Text1", i);
+            if (typedLines[i - 1] <= 3)
+                testing_support::expectShowsWhole(text, typedLines[i - 1],
+                                                  "question " + std::to_string(i) + at);
+            testing_support::expectLargestThatShowsWhole(text, typedLines[i - 1],
+                                                         "question " + std::to_string(i) + at);
             expectTextShowsWhole(element<QPushButton>("Command1", i), "Command1 " + std::to_string(i) + at);
             expectTextShowsWhole(element<QLabel>("Label8", i), "Label8 " + std::to_string(i) + at);
             expectTextShowsWhole(element<QLabel>("Label1", i), "Label1 " + std::to_string(i) + at);

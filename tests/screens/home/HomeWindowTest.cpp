@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ShiftJisNames.h"
 #include "support/WidgetTestApplication.h"
+#include "ui/Fonts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -414,14 +415,16 @@ TEST_F(HomeWindowTest, ThePlacementAndTheListFontGoToTheSettings) {
     d.ChosenFont = QStringLiteral("ＭＳ ゴシック");
     doubleClick(cell("Label5", 0));
     // Drawn in the installed family, stored under the chosen name.
-    EXPECT_EQ(QFontInfo(cell("Label4", 3)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(QFontInfo(cell("Label4", 3)->font()).family(),
+              QFontInfo(ui::oldFont("ＭＳ ゴシック", 12)).family());
     home->storePlacement();
     EXPECT_EQ(d.settings.Ichi[0], (std::array<qint16, 4>{450, 675, 9600, 6675}));
     EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
 
     d.ChosenFont.clear(); // an empty choice keeps the font
     doubleClick(cell("Label5", 0));
-    EXPECT_EQ(QFontInfo(cell("Label5", 1)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(QFontInfo(cell("Label5", 1)->font()).family(),
+              QFontInfo(ui::oldFont("ＭＳ ゴシック", 12)).family());
     home->storePlacement();
     EXPECT_EQ(d.settings.IniFont[0], QStringLiteral("ＭＳ ゴシック"));
 }

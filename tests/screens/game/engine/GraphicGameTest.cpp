@@ -14,6 +14,7 @@ namespace {
 // The figure as the engine drives it, written down instead of drawn.
 struct RecordingFigure : screens::FigureDisplay {
     QStringList loads;
+    QStringList readsAhead;
     std::set<QString> unreadable;
     std::vector<core::FigureArea> areas;
     QStringList steps; // markers, hidden, drawn, cleared, centred, random
@@ -23,6 +24,7 @@ struct RecordingFigure : screens::FigureDisplay {
         loads << file;
         return unreadable.count(file) == 0;
     }
+    void readFigureAhead(const QString& file) override { readsAhead << file; }
     void setAreas(const std::vector<core::FigureArea>& a) override { areas = a; }
     void showMarkers() override { markersShown = true; }
     void hideMarkers() override { markersShown = false; }
@@ -184,6 +186,20 @@ TEST(GraphicGame, FiguresAreReadOnceAndAnUnreadableOneIsReported) {
     EXPECT_EQ(f.figure.loads.size(), 2);
     f.engine->reloadFigure(); // a resize
     EXPECT_EQ(f.figure.loads.last(), "shuki.bmp");
+}
+
+TEST(GraphicGame, TheNextQuestionsFigureIsReadAheadWhenItIsAnother) {
+    GraphicFixture f;
+    f.d.set.Mochibyo[3] = 2030; // questions 1, 2 and 4.. on figure 1, question 3 on figure 2
+    f.keepOrderAtNextShuffle();
+    f.engine->prepare();
+    f.engine->start(); // questions 1 and 2 on the figure already shown
+    EXPECT_TRUE(f.figure.readsAhead.isEmpty());
+    f.click(kHitX, kHitY); // question 2: question 3's figure is read ahead
+    EXPECT_EQ(f.figure.readsAhead, QStringList{"zahyo.bmp"});
+    f.click(kHitX, kHitY); // question 3 on it: question 4 goes back to figure 1
+    EXPECT_EQ(f.figure.loads.last(), "zahyo.bmp");
+    EXPECT_EQ(f.figure.readsAhead, (QStringList{"zahyo.bmp", "shuki.bmp"}));
 }
 
 // The round of mistakes on a figure: its questions only, on their own figures, then closed.
