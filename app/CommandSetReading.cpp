@@ -5,27 +5,15 @@
 
 namespace app {
 
-namespace {
-
-class CollectedMessages : public core::Dialogs {
-public:
-    explicit CollectedMessages(QStringList& messages) : messages_(messages) {}
-    void message(const QString& text) override { messages_ << text; }
-    bool askYesNo(const QString&) override { return false; }
-    void beep() override {}
-
-private:
-    QStringList& messages_;
-};
-
-} // namespace
-
-CommandSet readSetForCommand(const QString& path) {
+CommandSet readSetForCommand(const QString& path, const QString& memberCode) {
     CommandSet read;
-    CollectedMessages dialogs(read.problems);
+    core::RecordingDialogs dialogs;
     read.d.set.MonFile = path;
+    if (!memberCode.isEmpty())
+        read.d.member.MemberCode = memberCode;
     read.d.record.KojinStat = 1;
     core::LoadQuestionSet(read.d, dialogs);
+    read.problems = dialogs.messages;
     return read;
 }
 

@@ -7,12 +7,13 @@
 
 namespace app {
 
-// A set read for a command as the program reads it, without offering to create a personal file:
-// the set in d, and every message the reading gave (a set with messages is not to be used).
+// A set read for a command as the program reads it, with the record of the member given (none:
+// 000), without ever offering to create a record: the set in d, and every message the reading gave
+// (a set with messages is not to be used).
 struct CommandSet {
     core::SharedData d;
     QStringList problems;
 };
-CommandSet readSetForCommand(const QString& path);
+CommandSet readSetForCommand(const QString& path, const QString& memberCode = {});
 
 } // namespace app

@@ -1,92 +1,38 @@
 #include "app/ListCommands.h"
 
 #include "app/CommandLine.h"
+#include "app/CommandSetReading.h"
+#include "app/CommandTexts.h"
 #include "app/StandardOutput.h"
+
 #include "core/AnswerTrail.h"
-#include "core/Dialogs.h"
 #include "core/FileAccess.h"
-#include "core/QuestionSetFile.h"
-#include "core/RecordWriter.h"
 #include "core/SharedData.h"
 #include "core/WordList.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
-#include <optional>
 
 namespace app {
 
 namespace {
 
-const QString kImportUsage =
-    QStringLiteral("usage: norrel import [--title T] [--genre G] [--seconds N] [--rows R --columns C] "
-                   "[--force] LIST OUT.mon\n"
-                   "  LIST holds a question and its answer on each line (CSV or TSV, UTF-8 or Shift-JIS),\n"
-                   "  optionally the seconds as a third column; R and C are 1..9.\n");
-const QString kExportUsage =
+const QString kExportUsageEnglish =
     QStringLiteral("usage: norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]\n"
+                   "  writes the questions, answers and seconds of a text set as UTF-8 CSV\n"
+                   "  to OUT, or to the output; --force replaces an existing OUT\n"
                    "  --mistakes writes only the questions the member's last ten answers missed most\n"
                    "  (timed out or passed), most missed first; CODE is a member code of three digits.\n");
-
-constexpr qint16 kDefaultSeconds = 12;
-
-struct ImportOptions {
-    QString title;
-    QString genre;
-    qint16 seconds = kDefaultSeconds;
-    int rows = 0;
-    int columns = 0;
-    bool force = false;
-    QStringList paths;
-};
-
-std::optional<int> numberIn(const QString& text, int lowest, int highest) {
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < lowest || n > highest)
-        return std::nullopt;
-    return n;
-}
-
-std::optional<ImportOptions> parseImport(const QStringList& args) {
-    ImportOptions o;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool takesValue =
-            a == u"--title" || a == u"--genre" || a == u"--seconds" || a == u"--rows" || a == u"--columns";
-        if (takesValue && ++i >= args.size())
-            return std::nullopt;
-        if (a == u"--title") {
-            o.title = args[i];
-        } else if (a == u"--genre") {
-            o.genre = args[i];
-        } else if (a == u"--seconds") {
-            const auto n = numberIn(args[i], 1, 999);
-            if (!n)
-                return std::nullopt;
-            o.seconds = qint16(*n);
-        } else if (a == u"--rows" || a == u"--columns") {
-            const auto n = numberIn(args[i], 1, 9);
-            if (!n)
-                return std::nullopt;
-            (a == u"--rows" ? o.rows : o.columns) = *n;
-        } else if (a == u"--force") {
-            o.force = true;
-        } else if (a.startsWith(u'-')) {
-            return std::nullopt;
-        } else {
-            o.paths << a;
-        }
-    }
-    if (o.paths.size() != 2 || (o.rows == 0) != (o.columns == 0))
-        return std::nullopt;
-    return o;
-}
+const QString kExportUsageJapanese = QStringLiteral(
+    "使い方: norrel export [--force] [--mistakes --member コード] 問題集.mon [出力]\n"
+    "  テキストの問題集の問題・解答・秒数を UTF-8 の CSV で出力へ、なければ標準出力へ書きます。\n"
+    "  --force を付けると、すでにある出力を置き換えます\n"
+    "  --mistakes を付けると、メンバーの最近10回の解答で間違い（時間切れ・パス）の多い問題だけを、\n"
+    "  多い順に書きます。コードは3桁のメンバーコードです\n");
 
 // The set keeps only the questions the member's trails missed, most missed first.
 void keepOnlyMostMissed(core::SharedData& d) {
@@ -109,58 +55,8 @@ void keepOnlyMostMissed(core::SharedData& d) {
 
 } // namespace
 
-int runImport(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const std::optional<ImportOptions> o = parseImport(args);
-    if (!o || !o->paths[1].endsWith(QStringLiteral(".mon"), Qt::CaseInsensitive)) {
-        err << kImportUsage;
-        return 2;
-    }
-    const QString& listPath = o->paths[0];
-    const QString& setPath = o->paths[1];
-    if (QFileInfo::exists(setPath) && !o->force) {
-        err << "norrel import: " << setPath << " exists; --force replaces it\n";
-        return 1;
-    }
-    QFile list; // a regular file only: a FIFO must not block the import
-    if (core::openRegularFile(list, listPath) != core::ErrorNumber::None) {
-        err << "norrel import: " << listPath << ": no such file, or not a readable regular file\n";
-        return 1;
-    }
-    const core::WordListRead read = core::readWordList(list.readAll());
-    if (!read.list) {
-        err << "norrel import: " << listPath << ": "
-            << (prefersJapanese() ? read.error->japanese : read.error->message) << '\n';
-        return 1;
-    }
-    if (read.list->entries.empty()) {
-        err << "norrel import: " << listPath << ": no questions\n";
-        return 1;
-    }
-
-    core::SharedData d;
-    core::QuestionSet& set = d.set;
-    set.MonFile = setPath;
-    set.Taitoru = core::FieldValue::text(
-        core::withoutDoubleQuotes(o->title.isEmpty() ? QFileInfo(listPath).completeBaseName() : o->title));
-    set.Janru = core::FieldValue::text(core::withoutDoubleQuotes(o->genre));
-    core::putWordList(*read.list, o->seconds, set);
-    set.Zokusei = QStringLiteral("j24");
-    core::SetKindFromCode(set);
-    core::DeriveMatrix(set); // the grid the load will derive, unless one is given
-    if (o->rows != 0)
-        set.Zokusei = QStringLiteral("j%1%2").arg(o->rows).arg(o->columns);
-    const core::WriteResult written = core::SaveQuestionSet(d);
-    if (written.isFailed()) {
-        err << "norrel import: " << written.error()->message() << '\n';
-        return 1;
-    }
-    out << setPath << ": " << set.Nmax << " questions, code " << set.Zokusei << '\n';
-    if (read.list->quotesReplaced > 0)
-        out << "  " << read.list->quotesReplaced << " double quotes written as apostrophes\n";
-    return 0;
-}
-
-int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runExport(const QStringList& args, QTextStream& out, QTextStream& err, bool japanese) {
+    const CommandTexts say{japanese};
     QStringList paths;
     bool force = false;
     bool unknownOption = false;
@@ -169,6 +65,10 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     static const QRegularExpression threeDigits(QStringLiteral("^[0-9]{3}$"));
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a == u"--help" || a == u"-h") {
+            out << say(kExportUsageEnglish, kExportUsageJapanese);
+            return 0;
+        }
         if (a == u"--force")
             force = true;
         else if (a == u"--mistakes")
@@ -181,25 +81,34 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
             paths << a;
     }
     if (unknownOption || paths.isEmpty() || paths.size() > 2 || mistakes == memberCode.isEmpty()) {
-        err << kExportUsage;
+        err << say(kExportUsageEnglish, kExportUsageJapanese);
         return 2;
     }
-    core::SharedData d;
-    core::RecordingDialogs dialogs; // the set is read as the program does; no record is ever made
-    d.set.MonFile = paths[0];
-    if (mistakes)
-        d.member.MemberCode = memberCode;
-    d.record.KojinStat = 1;
-    core::LoadQuestionSet(d, dialogs);
-    if (!dialogs.messages.isEmpty()) {
-        for (const QString& m : dialogs.messages)
+    CommandSet read = readSetForCommand(paths[0], memberCode);
+    if (!read.problems.isEmpty()) {
+        for (const QString& m : read.problems)
             err << "norrel export: " << m << '\n';
+        return 1;
+    }
+    core::SharedData& d = read.d;
+    if (d.set.GraphNum > 0 || d.set.Shu != u"j") {
+        err << "norrel export: "
+            << say(QStringLiteral("%1 is a graphic set: its answers are areas on figures, which a word list "
+                                  "cannot hold"),
+                   QStringLiteral(
+                       "%1 はグラフィック問題集です。解答が図形の上の領域なので、単語リストには書き出せ"
+                       "ません"))
+                   .arg(paths[0])
+            << '\n';
         return 1;
     }
     if (mistakes) {
         if (d.record.KojinStat == 2) {
-            err << "norrel export: " << paths[0] << ": member " << memberCode
-                << " has no record of this set\n";
+            err << "norrel export: "
+                << say(QStringLiteral("%1: member %2 has no record of this set"),
+                       QStringLiteral("%1: メンバー %2 にはこの問題集の記録がありません"))
+                       .arg(paths[0], memberCode)
+                << '\n';
             return 1;
         }
         keepOnlyMostMissed(d);
@@ -213,14 +122,18 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     const QString& target = paths[1];
     if (QFileInfo::exists(target) && !force) {
-        err << "norrel export: " << target << " exists; --force replaces it\n";
+        err << "norrel export: "
+            << say(QStringLiteral("%1 exists; --force replaces it"),
+                   QStringLiteral("%1 はすでにあります。置き換えるには --force を付けてください"))
+                   .arg(target)
+            << '\n';
         return 1;
     }
     if (const QString failure = core::replaceFile(target, csv); !failure.isEmpty()) {
         err << "norrel export: " << target << ": " << failure << '\n';
         return 1;
     }
-    out << target << ": " << d.set.Nmax << " questions\n";
+    out << say.written(target, d.set.Nmax) << '\n';
     return 0;
 }
 
@@ -231,7 +144,8 @@ int runListCommand(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments().mid(2);
     const QString command = QCoreApplication::arguments().value(1);
     const bool imports = command == u"import";
-    const int status = imports ? runImport(args, out, err) : runExport(args, out, err);
+    const bool japanese = prefersJapanese();
+    const int status = imports ? runImport(args, out, err, japanese) : runExport(args, out, err, japanese);
     return finishStandardOutput(out, status, imports ? "import" : "export");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandSetReading.h"
+#include "app/StandardOutput.h"
 
 #include "core/RecordFile.h"
 #include "core/Worksheet.h"
@@ -108,7 +109,8 @@ int runPrintCommand(int argc, char** argv) {
     ui::installFontSubstitutions();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runPrint(QCoreApplication::arguments().mid(2), out, err, prefersJapanese());
+    return finishStandardOutput(
+        out, runPrint(QCoreApplication::arguments().mid(2), out, err, prefersJapanese()), "print");
 }
 
 } // namespace app

@@ -12,7 +12,7 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_cp932 fuzz_question_set fuzz_personal_record fuzz_settings
-  fuzz_member_list fuzz_pass_code fuzz_preferences fuzz_directory_names fuzz_image)
+  fuzz_member_list fuzz_pass_code fuzz_preferences fuzz_directory_names fuzz_word_list fuzz_image)
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
@@ -33,6 +33,7 @@ seeds_of() {
     fuzz_pass_code) find fuzz/seeds/men_id -type f ;;
     fuzz_preferences) find fuzz/seeds/preferences -type f ;;
     fuzz_directory_names) find fuzz/seeds/names -type f ;;
+    fuzz_word_list) find tests/fixtures/wordlists -type f ;;
     fuzz_image) find tests/fixtures/images -type f ;;
   esac
 }

@@ -2,13 +2,13 @@
 
 #include "core/MaskKinds.h"
 #include "core/RecordFile.h"
+#include "ui/FigureReading.h"
 #include "ui/Fonts.h"
 #include "ui/VbColor.h"
 #include "ui/WindowLook.h"
 
 #include <QDir>
 #include <QImage>
-#include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -21,8 +21,6 @@ constexpr double kTitlePoints = 16;
 constexpr double kTextPoints = 11;
 constexpr double kSmallPoints = 9;
 constexpr double kMarginMillimetres = 15;
-// Figures larger than this are not printed: the page would show them no better.
-constexpr int kFigurePixelBudgetMiB = 256;
 
 // Lays out the pages one block after another: a block that does not fit on what is left of a
 // page goes to the next one, under the page's heading.
@@ -112,12 +110,11 @@ bool writeRow(PageWriter& pages, QPainter& painter, int number, const QString& t
     return true;
 }
 
+// A figure is read as the windows read it, with the same checks and limits.
 QImage readFigure(const QString& directory, const QString& name) {
     if (name.isEmpty())
         return {};
-    QImageReader reader(core::findFileAnyCase(QDir(directory).filePath(name)));
-    reader.setAllocationLimit(kFigurePixelBudgetMiB);
-    return reader.read();
+    return readFigureFile(core::findFileAnyCase(QDir(directory).filePath(name))).picture;
 }
 
 // The figure scaled into the box, its masks numbered as the game shows them, and with the

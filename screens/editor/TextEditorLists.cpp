@@ -1,13 +1,13 @@
-// The text question editor's word lists: questions read from a CSV / TSV list and written to one.
+// The text question editor's word lists: questions read from a list and written to one as CSV.
 #include "screens/editor/TextEditorWindow.h"
 
 #include "screens/editor/EditHistory.h"
 
 #include "core/FileAccess.h"
 #include "core/WordList.h"
+#include "screens/editor/editing/ListImport.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -27,30 +27,13 @@ bool hasQuestions(const core::QuestionSet& set) {
 } // namespace
 
 bool TextEditorWindow::importList(const QString& path) {
-    QFile file; // a regular file only: a FIFO chosen by mistake must not hang the editor
-    const core::ErrorNumber opened = core::openRegularFile(file, path);
-    if (opened != core::ErrorNumber::None) {
-        const bool missing =
-            opened == core::ErrorNumber::FileNotFound || opened == core::ErrorNumber::PathNotFound;
-        const QString reason = missing ? QStringLiteral("ファイルがありません")
-                                       : QStringLiteral("読む権限がないか、通常のファイルではありません");
-        dialogs_.message(QStringLiteral("単語リスト %1 を読めません: %2").arg(path, reason));
+    const std::optional<core::WordList> list = readListForEditor(path, dialogs_);
+    if (!list)
         return false;
-    }
-    const core::WordListRead read = core::readWordList(file.readAll());
-    if (!read.list) {
-        dialogs_.message(
-            QStringLiteral("単語リスト %1 は読み込めません: %2").arg(path, read.error->japanese));
-        return false;
-    }
-    if (read.list->entries.empty()) {
-        dialogs_.message(QStringLiteral("単語リスト %1 に問題がありません").arg(path));
-        return false;
-    }
     if (hasQuestions(d.set) && !dialogs_.askYesNo(kReplaceQuestion))
         return false;
     const int before = list_.current();
-    core::putWordList(*read.list, boxValue(Text7->text()), d.set);
+    core::putWordList(list->entries, boxValue(Text7->text()), d.set);
     list_.open();
     showQuestion();
     history_->commit(QStringLiteral("単語リスト読込"), before, list_.current());

@@ -58,7 +58,7 @@ public:
     // What the image editor decided for the shown question: its figure file and data.
     void applyFigure(const QString& file, const QString& placement);
 
-    // A question / answer list (CSV or TSV) in place of the questions; false when refused.
+    // A question / answer list in place of the questions; false when refused or declined.
     bool importList(const QString& path);
     // The questions as a UTF-8 CSV list (question, answer, seconds); false when not written.
     bool exportList(const QString& path);

@@ -86,6 +86,9 @@ TEST_F(CommandLineTest, HelpAndVersionEndAtOnceWhereverTheyStand) {
             << r.text.toStdString();
         EXPECT_TRUE(r.text.contains(QStringLiteral("\n  /home/u/.local/share/norrel\n")))
             << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains(
+            QStringLiteral("norrel export [--force] [--mistakes --member CODE] SET.mon [OUT]")))
+            << r.text.toStdString();
         EXPECT_TRUE(r.text.contains(QStringLiteral("norrel report [--json|--csv] DIRECTORY")))
             << r.text.toStdString();
     }

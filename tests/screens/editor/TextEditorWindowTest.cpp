@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -295,7 +296,8 @@ TEST_F(TextEditorWindowTest, WordListFailuresAreSaidInJapanese) {
     EXPECT_TRUE(dialogs.messages[0].contains(u"ファイルがありません")) << dialogs.messages[0].toStdString();
     for (const auto& [said, path] :
          {std::pair{dialogs.messages[0], missing}, std::pair{dialogs.messages[1], unwritable}})
-        EXPECT_FALSE(QString(said).remove(path).contains(englishWord)) << said.toStdString();
+        EXPECT_FALSE(QString(said).remove(path).remove(QFileInfo(path).fileName()).contains(englishWord))
+            << said.toStdString();
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
@@ -476,7 +478,8 @@ TEST_F(TextEditorWindowTest, WordListsReplaceTheQuestionsAndAreWrittenBack) {
     f.write("犬,dog😀\n");
     f.close();
     EXPECT_FALSE(editor->importList(list));
-    EXPECT_TRUE(dialogs.messages.last().contains(u"1行目 2列目")) << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().contains(u"1行目 2列目 4文字目: U+1F600"))
+        << dialogs.messages.last().toStdString();
     EXPECT_EQ(d.set.Nmax, 2);
 }
 
@@ -486,7 +489,7 @@ TEST_F(TextEditorWindowTest, AWordListThatIsNoRegularFileIsRefusedWithoutWaiting
     const QString fifo = dir.filePath(QStringLiteral("list.csv"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(editor->importList(fifo));
-    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("単語リスト %1 を読めません").arg(fifo)))
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("単語リスト list.csv を読めません")))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(d.set.Nmax, 3);
 }
