@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace screens {
@@ -53,6 +54,25 @@ void EditorWindow::changeEvent(QEvent* event) {
             setWindowTitle(*kind_.restoredCaption);
     }
     QMainWindow::changeEvent(event);
+}
+
+void EditorWindow::wireSetBoxes(QLineEdit* fileName, QLineEdit* uniformSeconds, QLineEdit* title,
+                                QLineEdit* genre) {
+    for (QLineEdit* box : {fileName, uniformSeconds})
+        connect(box, &QLineEdit::textEdited, this, [this] { history_->markOutsideChange(); });
+    connect(title, &QLineEdit::textChanged, this, [this](const QString& t) {
+        d.set.Taitoru = core::FieldValue::text(t);
+        typedIn(EditHistory::Field::Title);
+    });
+    connect(genre, &QLineEdit::textChanged, this, [this](const QString& t) {
+        d.set.Janru = core::FieldValue::text(t);
+        typedIn(EditHistory::Field::Genre);
+    });
+}
+
+void EditorWindow::typedIn(EditHistory::Field field) {
+    if (!filling_)
+        history_->commitTyping(field, list_.current());
 }
 
 void EditorWindow::addPrintAction(QAction* before) {

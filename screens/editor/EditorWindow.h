@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/editor/EditHistory.h"
 #include "screens/editor/editing/QuestionList.h"
 
 #include "core/Dialogs.h"
@@ -8,11 +9,11 @@
 #include "ui/Printing.h"
 
 #include <QMainWindow>
+
+class QLineEdit;
 #include <optional>
 
 namespace screens {
-
-class EditHistory;
 
 // What the text and the graphic question editor share as windows: the loaded set and its question
 // list, the way back to the home screen (asking first when question content is not recorded), a
@@ -57,6 +58,13 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window's event filter sees the control's mouse moves (for its help text) and focus.
     void watch(QWidget* control);
+    // The boxes both editors have: the set's file and the seconds new questions get, which are no
+    // part of the set's content (a change only makes leaving ask), and the title and the genre,
+    // whose typing is a step of the history.
+    void wireSetBoxes(QLineEdit* fileName, QLineEdit* uniformSeconds, QLineEdit* title, QLineEdit* genre);
+    // Typing in a box of the shown question is a step of the history, but not when the program
+    // fills the boxes.
+    void typedIn(EditHistory::Field field);
     // Puts 印刷 (printSet, Ctrl+P) on the menu bar before the given entry.
     void addPrintAction(QAction* before);
     // After an undo or redo has put the set back: the editor shows it, at question n.

@@ -43,26 +43,12 @@ constexpr double kFitHeightMore = 2985;
 } // namespace
 
 void GraphicEditorWindow::wireEditing() {
-    // The file name and the seconds new questions get are no part of the set's content.
-    for (QLineEdit* box : {Text2, Text7})
-        connect(box, &QLineEdit::textEdited, this, [this] { history_->markOutsideChange(); });
-    const auto typed = [this](EditHistory::Field field) {
-        if (!filling_)
-            history_->commitTyping(field, list_.current());
-    };
-    connect(Text3, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
-        d.set.Taitoru = core::FieldValue::text(t);
-        typed(EditHistory::Field::Title);
-    });
-    connect(Text4, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
-        d.set.Janru = core::FieldValue::text(t);
-        typed(EditHistory::Field::Genre);
-    });
+    wireSetBoxes(Text2, Text7, Text3, Text4);
     connect(Text1, &QPlainTextEdit::textChanged, this, &GraphicEditorWindow::questionTextChanged);
-    connect(Text6, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+    connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty() && !filling_)
             list_.setTimeValue(core::FigureSeconds(zno_, core::textValue(t)));
-        typed(EditHistory::Field::Seconds);
+        typedIn(EditHistory::Field::Seconds);
     });
     connect(Text8, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });
     connect(Text9, &QLineEdit::textEdited, this, [this] { list_.flags().countSettingChange(); });

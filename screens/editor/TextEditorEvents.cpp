@@ -43,30 +43,16 @@ bool isDigit(QChar c) {
 } // namespace
 
 void TextEditorWindow::wireEditing() {
-    // The file name and the seconds new questions get are no part of the set's content.
-    for (QLineEdit* box : {Text1, Text7})
-        connect(box, &QLineEdit::textEdited, this, [this] { history_->markOutsideChange(); });
-    const auto typed = [this](EditHistory::Field field) {
-        if (!filling_)
-            history_->commitTyping(field, list_.current());
-    };
-    connect(Text2, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
-        d.set.Taitoru = core::FieldValue::text(t);
-        typed(EditHistory::Field::Title);
-    });
-    connect(Text3, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
-        d.set.Janru = core::FieldValue::text(t);
-        typed(EditHistory::Field::Genre);
-    });
-    connect(Text4, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+    wireSetBoxes(Text1, Text7, Text2, Text3);
+    connect(Text4, &QLineEdit::textChanged, this, [this](const QString& t) {
         list_.setAnswer(t);
-        typed(EditHistory::Field::Answer);
+        typedIn(EditHistory::Field::Answer);
     });
     connect(Text5, &QPlainTextEdit::textChanged, this, &TextEditorWindow::questionTextChanged);
-    connect(Text6, &QLineEdit::textChanged, this, [this, typed](const QString& t) {
+    connect(Text6, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty())
             list_.setTimeValue(boxValue(t));
-        typed(EditHistory::Field::Seconds);
+        typedIn(EditHistory::Field::Seconds);
     });
     connect(Text8, &QLineEdit::textEdited, this, [this] {
         list_.flags().countSettingChange();
