@@ -2,6 +2,7 @@
 
 #include "app/HelpPages.h"
 #include "app/NewSetName.h"
+#include "core/PersonalFile.h"
 #include "core/SettingsFile.h"
 #include "screens/editor/GraphicEditorWindow.h"
 #include "screens/editor/ImageEditorWindow.h"
@@ -112,6 +113,7 @@ void AppController::endProgram() {
     if (ended_)
         return;
     home_->storePlacement();
+    core::SaveRecordChangesAtEnd(d_, dialogs_);
     const core::WriteResult saved =
         core::SaveIni(d_, member_ ? member_->nameBoxText() : d_.settings.LastMember);
     if (saved.isFailed() && saved.error())

@@ -2,9 +2,11 @@
 
 #include "Arithmetic.h"
 #include "ControlLines.h"
+#include "FileLock.h"
 #include "FixedWidth.h"
 #include "RecordFile.h"
 #include "RecordWriter.h"
+#include "SharedFileChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,7 +190,12 @@ WriteResult SaveRankFile(const SharedData& d) {
     writeControlLines(out, r);
     const std::span<const qint16> figure(r.MadoC);
     out.text(R10Joined(figure.first(2))).number(0).text(R10Joined(figure.last(2))).endLine();
-    return writeRecords(rankFileName(d), out);
+    // Two editors recording the same set on two computers write the file one after the other.
+    const QString path = rankFileName(d);
+    const FileLock lock(path);
+    if (lock.state() == FileLock::State::TimedOut)
+        return WriteResult::failed(lockedByAnother(path));
+    return writeRecords(path, out);
 }
 
 } // namespace core

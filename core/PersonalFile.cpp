@@ -43,6 +43,41 @@ std::optional<SharedData> changedSetWithRecord(const SharedData& d) {
     return current;
 }
 
+WriteResult writePersonalFileNow(SharedData& d, Dialogs& dialogs,
+                                 std::chrono::milliseconds wait = FileLock::kDefaultWait);
+
+// Each kept change goes to its file as that file is now; one whose file is still locked stays.
+void saveKeptRecordChanges(SharedData& d, std::chrono::milliseconds wait) {
+    RecordingDialogs quiet;
+    std::erase_if(d.recordChangesKept, [&](const SharedData::KeptRecordChange& kept) {
+        SharedData aside;
+        aside.set = kept.set;
+        aside.setAsLoaded = kept.setAsLoaded;
+        aside.member = kept.member;
+        aside.record = kept.record;
+        aside.recordAsStored = kept.recordAsStored;
+        aside.lockingUnavailableSaid = true;
+        return writePersonalFileNow(aside, quiet, wait).isWritten();
+    });
+}
+
+// The pending change is tried once more for the set and member it belongs to; when that is not
+// written either, the record as it is goes aside with it, for the load that follows replaces it.
+void keepPendingRecordChange(SharedData& d, Dialogs& dialogs) {
+    if (!d.recordChangePending)
+        return;
+    // The set and the member may be the next ones already; the record is still the old one's.
+    const QString next = d.set.MonFile;
+    const Member nextMember = d.member;
+    d.set.MonFile = d.recordChangePending->monFile;
+    d.member = d.recordChangePending->member;
+    if (!writePersonalFileNow(d, dialogs).isWritten())
+        d.recordChangesKept.push_back({d.set, d.setAsLoaded, d.member, d.record, d.recordAsStored});
+    d.recordChangePending.reset();
+    d.set.MonFile = next;
+    d.member = nextMember;
+}
+
 } // namespace
 
 RecordWriter personalFileRecords(const SharedData& d) {
@@ -111,6 +146,15 @@ void InitPersonalData(SharedData& d) {
 }
 
 WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
+    // The user was told already that a kept change goes with the next save: it is tried without
+    // a wait and a word.
+    saveKeptRecordChanges(d, std::chrono::milliseconds(0));
+    return writePersonalFileNow(d, dialogs);
+}
+
+namespace {
+
+WriteResult writePersonalFileNow(SharedData& d, Dialogs& dialogs, std::chrono::milliseconds wait) {
     PersonalRecord& r = d.record;
     const QuestionSet& set = d.set;
     const int n = questionCount(set);
@@ -130,7 +174,7 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
 
     // Another computer may have saved the record since it was read here: under the lock, what
     // this program changed is applied to the file as it is now, and that is written.
-    const FileLock lock(set.KojinFile);
+    const FileLock lock(set.KojinFile, wait);
     if (!mayChangeSharedFile(lock, set.KojinFile, d, dialogs)) {
         d.recordChangePending = SharedData::PendingRecord{set.MonFile, d.member};
         return WriteResult::refused();
@@ -161,17 +205,22 @@ WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
     return written;
 }
 
+} // namespace
+
 void SavePendingRecordChange(SharedData& d, Dialogs& dialogs) {
-    if (!d.recordChangePending)
-        return;
-    // The set and the member may be the next ones already; the record is still the old one's.
-    const QString next = d.set.MonFile;
-    const Member nextMember = d.member;
-    d.set.MonFile = d.recordChangePending->monFile;
-    d.member = d.recordChangePending->member;
-    SavePersonalFile(d, dialogs);
-    d.set.MonFile = next;
-    d.member = nextMember;
+    saveKeptRecordChanges(d, std::chrono::milliseconds(0));
+    keepPendingRecordChange(d, dialogs);
+}
+
+void SaveRecordChangesAtEnd(SharedData& d, Dialogs& dialogs) {
+    saveKeptRecordChanges(d, FileLock::kDefaultWait);
+    RecordingDialogs quiet;
+    keepPendingRecordChange(d, quiet);
+    for (const SharedData::KeptRecordChange& kept : d.recordChangesKept)
+        dialogs.message(
+            QStringLiteral("%1 への変更は、他のコンピューターが記録中のため記録できませんでした。")
+                .arg(QFileInfo(kept.set.KojinFile).fileName()));
+    d.recordChangesKept.clear();
 }
 
 } // namespace core

@@ -26,8 +26,13 @@ void InitPersonalData(SharedData& d);
 WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs);
 
 // A change whose save found the record locked is tried once more, for the set and member it
-// belongs to, before a load replaces the record.
+// belongs to, before a load replaces the record; when its file is still locked, it is kept aside
+// and goes to that file at a later save or load, once the file is free.
 void SavePendingRecordChange(SharedData& d, Dialogs& dialogs);
+
+// At the program's end, every change not yet in its file is tried once more with the full wait;
+// one that still cannot be written is said plainly, for it goes with the program.
+void SaveRecordChangesAtEnd(SharedData& d, Dialogs& dialogs);
 
 // The records of the personal file as a save writes them.
 RecordWriter personalFileRecords(const SharedData& d);

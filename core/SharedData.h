@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -159,6 +160,17 @@ struct SharedData {
         Member member;
     };
     std::optional<PendingRecord> recordChangePending;
+    // A pending change whose file was still locked when a load put another record in its place:
+    // the record as it was then, with what it was read as, so that the change still reaches its
+    // file at a later save or load.
+    struct KeptRecordChange {
+        QuestionSet set;
+        FileStamp setAsLoaded;
+        Member member;
+        PersonalRecord record;
+        StoredRecord recordAsStored;
+    };
+    std::vector<KeptRecordChange> recordChangesKept;
     PassCodeState pass;
     Settings settings;
     // The settings as this program last read or wrote norel.ini: a save changes in the file only

@@ -4,6 +4,7 @@
 #include "support/QuestionSets.h"
 #include "support/ScriptedDialogs.h"
 
+#include "core/BestData.h"
 #include "core/FileLock.h"
 #include "core/FrequencyModel.h"
 #include "core/PassCode.h"
@@ -12,6 +13,7 @@
 #include "screens/home/MemberListFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -238,6 +240,95 @@ TEST_F(SharedFolder, ALockHolderKilledNeverBlocksTheNextSave) {
     testing_support::loadAsHomeScreen(otherRecord, quiet, other);
     EXPECT_EQ(otherRecord.record.Hhindo[3], 100);
     EXPECT_EQ(otherRecord.record.Senryaku, 1);
+}
+
+// The record is still locked when the next set is chosen: its change is kept aside, not lost with
+// the record the load replaces, and goes to its own file once the lock is free.
+TEST_F(SharedFolder, AChangeStillLockedAtTheNextLoadIsKeptForItsOwnRecord) {
+    core::SharedData d;
+    ScriptedDialogs dialogs;
+    testing_support::loadCreatingPersonalFile(d, dialogs, kuku);
+    const QString other = dir.filePath(QStringLiteral("other.mon"));
+    testing_support::writeTextSet(other, QStringLiteral("別の"), QStringLiteral("算数"), kMultiplication);
+    const auto holder = start({QStringLiteral("hold"), dir.filePath(QStringLiteral("kuku.000"))});
+    ASSERT_TRUE(holder->waitForReadyRead(10000));
+    ASSERT_EQ(holder->readAllStandardOutput(), "held\n");
+
+    d.record.Hhindo[3] = 150;
+    d.record.Senryaku = 4;
+    EXPECT_TRUE(core::SavePersonalFile(d, dialogs).isRefused());
+    dialogs.answers = {true};
+    testing_support::loadAsHomeScreen(d, dialogs, other);
+    ASSERT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("他のコンピューターが記録中")));
+    EXPECT_EQ(d.record.Hhindo[3], 100) << "the other set's own record";
+    EXPECT_EQ(loaded().record.Hhindo[3], 100);
+    {
+        // A program ending now cannot keep the change any longer, and says so.
+        core::SharedData ending = d;
+        ScriptedDialogs endDialogs;
+        core::SaveRecordChangesAtEnd(ending, endDialogs);
+        ASSERT_EQ(endDialogs.messages.size(), 1);
+        EXPECT_EQ(
+            endDialogs.messages[0],
+            QStringLiteral("kuku.000 への変更は、他のコンピューターが記録中のため記録できませんでした。"));
+    }
+
+    ::kill(pid_t(holder->processId()), SIGKILL);
+    ASSERT_TRUE(holder->waitForFinished());
+    // A save of the other set's record writes the kept change to kuku's first.
+    d.record.Hhindo[5] = 120;
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    EXPECT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join('\n').toStdString();
+    const core::SharedData kukuRecord = loaded();
+    EXPECT_EQ(kukuRecord.record.Hhindo[3], 150);
+    EXPECT_EQ(kukuRecord.record.Hhindo[5], 100);
+    EXPECT_EQ(kukuRecord.record.Senryaku, 4);
+    ScriptedDialogs quiet;
+    core::SharedData otherRecord;
+    testing_support::loadAsHomeScreen(otherRecord, quiet, other);
+    EXPECT_EQ(otherRecord.record.Hhindo[3], 100);
+    EXPECT_EQ(otherRecord.record.Hhindo[5], 120);
+    EXPECT_EQ(otherRecord.record.Senryaku, 1);
+    // Written once: a later save does not apply it again.
+    d.record.Hhindo[5] = 130;
+    ASSERT_TRUE(core::SavePersonalFile(d, dialogs).isWritten());
+    EXPECT_EQ(loaded().record.Hhindo[3], 150);
+    EXPECT_TRUE(d.recordChangesKept.empty());
+}
+
+// Two editors recording one set write its rank file one after the other: while another program
+// holds the lock, the file is left as it is and the failure says why.
+TEST_F(SharedFolder, ARankFileIsWrittenOnlyUnderItsLock) {
+    core::SharedData d;
+    ScriptedDialogs dialogs;
+    testing_support::loadCreatingPersonalFile(d, dialogs, kuku);
+    const QString rankFile = core::rankFileName(d);
+    ASSERT_TRUE(core::SaveRankFile(d).isWritten());
+    const auto bytes = [&] {
+        QFile file(rankFile);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray before = bytes();
+    const auto holder = start({QStringLiteral("hold"), rankFile});
+    ASSERT_TRUE(holder->waitForReadyRead(10000));
+    ASSERT_EQ(holder->readAllStandardOutput(), "held\n");
+
+    d.best.BestName[1] = QStringLiteral("はなこ");
+    d.best.BestScore[1] = 900;
+    d.best.BestDate[1] = QStringLiteral("2026/12/01");
+    const core::WriteResult locked = core::SaveRankFile(d);
+    ASSERT_TRUE(locked.isFailed());
+    EXPECT_TRUE(locked.error()->message().contains(QStringLiteral("他のコンピューターが記録中")))
+        << locked.error()->message().toStdString();
+    EXPECT_EQ(bytes(), before);
+
+    ::kill(pid_t(holder->processId()), SIGKILL);
+    ASSERT_TRUE(holder->waitForFinished());
+    ASSERT_TRUE(core::SaveRankFile(d).isWritten());
+    EXPECT_NE(bytes(), before);
+    EXPECT_TRUE(leftOverTemporaries(dir.path()).isEmpty());
 }
 
 } // namespace
