@@ -45,6 +45,14 @@ int finish(QProcess& process) {
     return process.exitCode();
 }
 
+// A process holding the lock of the file until it is killed.
+std::unique_ptr<QProcess> holdLockOf(const QString& file) {
+    auto holder = start({QStringLiteral("hold"), file});
+    EXPECT_TRUE(holder->waitForReadyRead(10000));
+    EXPECT_EQ(holder->readAllStandardOutput(), "held\n");
+    return holder;
+}
+
 // The rounds of the stress run: a few here, NORREL_SHARED_FOLDER_ROUNDS=100 for the long run.
 int rounds() {
     const int asked = qEnvironmentVariableIntValue("NORREL_SHARED_FOLDER_ROUNDS");
@@ -210,9 +218,7 @@ TEST_F(SharedFolder, ALockHolderKilledNeverBlocksTheNextSave) {
     core::SharedData d;
     ScriptedDialogs dialogs;
     testing_support::loadCreatingPersonalFile(d, dialogs, kuku);
-    const auto holder = start({QStringLiteral("hold"), dir.filePath(QStringLiteral("kuku.000"))});
-    ASSERT_TRUE(holder->waitForReadyRead(10000));
-    ASSERT_EQ(holder->readAllStandardOutput(), "held\n");
+    const auto holder = holdLockOf(dir.filePath(QStringLiteral("kuku.000")));
 
     d.record.Hhindo[3] = 150;
     d.record.Senryaku = 4;
@@ -250,9 +256,7 @@ TEST_F(SharedFolder, AChangeStillLockedAtTheNextLoadIsKeptForItsOwnRecord) {
     testing_support::loadCreatingPersonalFile(d, dialogs, kuku);
     const QString other = dir.filePath(QStringLiteral("other.mon"));
     testing_support::writeTextSet(other, QStringLiteral("別の"), QStringLiteral("算数"), kMultiplication);
-    const auto holder = start({QStringLiteral("hold"), dir.filePath(QStringLiteral("kuku.000"))});
-    ASSERT_TRUE(holder->waitForReadyRead(10000));
-    ASSERT_EQ(holder->readAllStandardOutput(), "held\n");
+    const auto holder = holdLockOf(dir.filePath(QStringLiteral("kuku.000")));
 
     d.record.Hhindo[3] = 150;
     d.record.Senryaku = 4;
@@ -311,9 +315,7 @@ TEST_F(SharedFolder, ARankFileIsWrittenOnlyUnderItsLock) {
         return file.readAll();
     };
     const QByteArray before = bytes();
-    const auto holder = start({QStringLiteral("hold"), rankFile});
-    ASSERT_TRUE(holder->waitForReadyRead(10000));
-    ASSERT_EQ(holder->readAllStandardOutput(), "held\n");
+    const auto holder = holdLockOf(rankFile);
 
     d.best.BestName[1] = QStringLiteral("はなこ");
     d.best.BestScore[1] = 900;
