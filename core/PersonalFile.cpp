@@ -43,41 +43,6 @@ std::optional<SharedData> changedSetWithRecord(const SharedData& d) {
     return current;
 }
 
-WriteResult writePersonalFileNow(SharedData& d, Dialogs& dialogs,
-                                 std::chrono::milliseconds wait = FileLock::kDefaultWait);
-
-// Each kept change goes to its file as that file is now; one whose file is still locked stays.
-void saveKeptRecordChanges(SharedData& d, std::chrono::milliseconds wait) {
-    RecordingDialogs quiet;
-    std::erase_if(d.recordChangesKept, [&](const SharedData::KeptRecordChange& kept) {
-        SharedData aside;
-        aside.set = kept.set;
-        aside.setAsLoaded = kept.setAsLoaded;
-        aside.member = kept.member;
-        aside.record = kept.record;
-        aside.recordAsStored = kept.recordAsStored;
-        aside.lockingUnavailableSaid = true;
-        return writePersonalFileNow(aside, quiet, wait).isWritten();
-    });
-}
-
-// The pending change is tried once more for the set and member it belongs to; when that is not
-// written either, the record as it is goes aside with it, for the load that follows replaces it.
-void keepPendingRecordChange(SharedData& d, Dialogs& dialogs) {
-    if (!d.recordChangePending)
-        return;
-    // The set and the member may be the next ones already; the record is still the old one's.
-    const QString next = d.set.MonFile;
-    const Member nextMember = d.member;
-    d.set.MonFile = d.recordChangePending->monFile;
-    d.member = d.recordChangePending->member;
-    if (!writePersonalFileNow(d, dialogs).isWritten())
-        d.recordChangesKept.push_back({d.set, d.setAsLoaded, d.member, d.record, d.recordAsStored});
-    d.recordChangePending.reset();
-    d.set.MonFile = next;
-    d.member = nextMember;
-}
-
 } // namespace
 
 RecordWriter personalFileRecords(const SharedData& d) {
@@ -145,16 +110,10 @@ void InitPersonalData(SharedData& d) {
     d.recordAsStored = {personalFileName(d.set.MonFile, d.member.MemberCode), r};
 }
 
-WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
-    // The user was told already that a kept change goes with the next save: it is tried without
-    // a wait and a word.
-    saveKeptRecordChanges(d, std::chrono::milliseconds(0));
-    return writePersonalFileNow(d, dialogs);
-}
-
 namespace {
 
-WriteResult writePersonalFileNow(SharedData& d, Dialogs& dialogs, std::chrono::milliseconds wait) {
+WriteResult writePersonalFileNow(SharedData& d, Dialogs& dialogs,
+                                 std::chrono::milliseconds wait = FileLock::kDefaultWait) {
     PersonalRecord& r = d.record;
     const QuestionSet& set = d.set;
     const int n = questionCount(set);
@@ -205,7 +164,46 @@ WriteResult writePersonalFileNow(SharedData& d, Dialogs& dialogs, std::chrono::m
     return written;
 }
 
+// Each kept change goes to its file as that file is now; one not written stays kept.
+void saveKeptRecordChanges(SharedData& d, std::chrono::milliseconds wait) {
+    RecordingDialogs quiet;
+    std::erase_if(d.recordChangesKept, [&](const SharedData::KeptRecordChange& kept) {
+        SharedData aside;
+        aside.set = kept.set;
+        aside.setAsLoaded = kept.setAsLoaded;
+        aside.member = kept.member;
+        aside.record = kept.record;
+        aside.recordAsStored = kept.recordAsStored;
+        aside.lockingUnavailableSaid = true;
+        return writePersonalFileNow(aside, quiet, wait).isWritten();
+    });
+}
+
+// The pending change is tried once more for the set and member it belongs to; when that is not
+// written either, the record as it is goes aside with it, for the load that follows replaces it.
+void keepPendingRecordChange(SharedData& d, Dialogs& dialogs) {
+    if (!d.recordChangePending)
+        return;
+    // The set and the member may be the next ones already; the record is still the old one's.
+    const QString next = d.set.MonFile;
+    const Member nextMember = d.member;
+    d.set.MonFile = d.recordChangePending->monFile;
+    d.member = d.recordChangePending->member;
+    if (!writePersonalFileNow(d, dialogs).isWritten())
+        d.recordChangesKept.push_back({d.set, d.setAsLoaded, d.member, d.record, d.recordAsStored});
+    d.recordChangePending.reset();
+    d.set.MonFile = next;
+    d.member = nextMember;
+}
+
 } // namespace
+
+WriteResult SavePersonalFile(SharedData& d, Dialogs& dialogs) {
+    // The user was told already that a kept change goes with the next save: it is tried without
+    // a wait and a word.
+    saveKeptRecordChanges(d, std::chrono::milliseconds(0));
+    return writePersonalFileNow(d, dialogs);
+}
 
 void SavePendingRecordChange(SharedData& d, Dialogs& dialogs) {
     saveKeptRecordChanges(d, std::chrono::milliseconds(0));
@@ -218,7 +216,8 @@ void SaveRecordChangesAtEnd(SharedData& d, Dialogs& dialogs) {
     keepPendingRecordChange(d, quiet);
     for (const SharedData::KeptRecordChange& kept : d.recordChangesKept)
         dialogs.message(
-            QStringLiteral("%1 への変更は、他のコンピューターが記録中のため記録できませんでした。")
+            QStringLiteral(
+                "%1 への変更は記録できませんでした。他のコンピューターが記録中か、ファイルに書き込めません。")
                 .arg(QFileInfo(kept.set.KojinFile).fileName()));
     d.recordChangesKept.clear();
 }

@@ -273,9 +273,9 @@ TEST_F(SharedFolder, AChangeStillLockedAtTheNextLoadIsKeptForItsOwnRecord) {
         ScriptedDialogs endDialogs;
         core::SaveRecordChangesAtEnd(ending, endDialogs);
         ASSERT_EQ(endDialogs.messages.size(), 1);
-        EXPECT_EQ(
-            endDialogs.messages[0],
-            QStringLiteral("kuku.000 への変更は、他のコンピューターが記録中のため記録できませんでした。"));
+        EXPECT_EQ(endDialogs.messages[0],
+                  QStringLiteral("kuku.000 への変更は記録できませんでした。"
+                                 "他のコンピューターが記録中か、ファイルに書き込めません。"));
     }
 
     ::kill(pid_t(holder->processId()), SIGKILL);
