@@ -33,9 +33,6 @@ constexpr double kSmallText = 9;
 constexpr double kDesignWidth = 8085;
 constexpr double kHeightWithHelp = 4875;
 constexpr double kHeightWithoutHelp = 4560;
-// The old window's caption and borders around what Qt calls the window, in twips.
-constexpr double kOuterWidth = 120;
-constexpr double kOuterHeight = 420;
 
 } // namespace
 
@@ -60,8 +57,7 @@ void TextEditorWindow::buildControls() {
     central->setObjectName(QStringLiteral("Form2Client"));
     setCentralWidget(central);
     central->setFont(ui::oldFont(ui::look::kWindowFont, kSmallText));
-    central->setMouseTracking(true);
-    central->installEventFilter(this);
+    watch(central);
 
     watch(editorboxes::caption(central, "Label1", QStringLiteral("ﾌｧｲﾙ"), 0, 15, 540));
     Text1 = editorboxes::lineBox(central, "Text1", 540, 15, 3780);
@@ -204,7 +200,8 @@ void TextEditorWindow::buildMenu() {
 
 void TextEditorWindow::load(Opening opening) {
     ui::WaitCursor wait;
-    resize(ui::twips(kDesignWidth - kOuterWidth), ui::twips(kHeightWithHelp - kOuterHeight));
+    resize(ui::twips(kDesignWidth - ui::look::kOuterFrameWidth),
+           ui::twips(kHeightWithHelp - ui::look::kOuterFrameHeight));
     const auto& row = d.settings.Ichi[1];
     if (row[2] > 1 && row[3] > 1)
         move(ui::twips(row[0]), ui::twips(row[1]));
@@ -256,7 +253,8 @@ QString TextEditorWindow::helpLine() const {
 
 void TextEditorWindow::holdDesignSize() {
     const double height = Label18->isHidden() ? kHeightWithoutHelp : kHeightWithHelp;
-    const QSize design(ui::twips(kDesignWidth - kOuterWidth), ui::twips(height - kOuterHeight));
+    const QSize design(ui::twips(kDesignWidth - ui::look::kOuterFrameWidth),
+                       ui::twips(height - ui::look::kOuterFrameHeight));
     if (size() != design)
         resize(design);
 }
